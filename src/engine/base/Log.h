@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/base/Object.h"
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <string>
+
+namespace Zorvik {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogEntry {
+    LogLevel level;
+    std::string text;
+    /// The name of the object that the line is about; may be empty.
+    std::string context;
+};
+
+/// `Log::Error("No row for level {}.", level)`, or with the object concerned first: `Log::Error(this, "...")`.
+namespace Log {
+
+void Write(LogLevel level, Owner context, std::string text);
+/// Sends the lines to `sink` in place of the terminal; an empty sink undoes that.
+void SetSink(std::function<void(const LogEntry&)> sink);
+/// Logs the exception being handled as an error. Call it inside a catch block.
+void CaughtException(Owner context);
+
+template <LogLevel Level>
+struct Writer {
+    template <class... Args>
+    void operator()(fmt::format_string<Args...> format, Args&&... args) const {
+        Write(Level, nullptr, fmt::vformat(format, fmt::make_format_args(args...)));
+    }
+
+    template <class... Args>
+    void operator()(Owner context, fmt::format_string<Args...> format, Args&&... args) const {
+        Write(Level, context, fmt::vformat(format, fmt::make_format_args(args...)));
+    }
+};
+
+inline constexpr Writer<LogLevel::Info> Info;
+inline constexpr Writer<LogLevel::Warning> Warning;
+inline constexpr Writer<LogLevel::Error> Error;
+
+} // namespace Log
+
+/// Runs game code from the engine: an exception is logged with the name of `context`, and play goes on.
+template <class Function>
+void Guarded(Owner context, Function&& function) {
+    try {
+        function();
+    } catch (...) {
+        Log::CaughtException(context);
+    }
+}
+
+} // namespace Zorvik
