@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/ui/RectTransform.h"
+
+namespace Zorvik {
+
+enum class CanvasMode { Screen, World };
+
+/// Draws the graphics under it, parents first and siblings in order. While it is disabled they are neither drawn nor
+/// hit, and keep updating. A screen canvas with none above it sizes and scales itself to the screen.
+class Canvas : public Widget {
+public:
+    /// What a screen canvas always has room for, in its own units.
+    static constexpr Vec2 kReferenceSize{1080, 1920};
+
+    /// Pixels per unit of a screen canvas.
+    static float ScreenScale();
+    /// The screen in those units.
+    static Vec2 ScreenSize();
+    /// The outermost canvas on or above an object; null if there is none.
+    static Canvas* RootOf(const SceneObject& object);
+
+    void Describe(Fields& fields) override;
+
+    bool IsRoot() const { return RootOf(GetObject()) == this; }
+    /// Whether its root is a screen canvas.
+    bool IsOnScreen() const { return RootOf(GetObject())->mode == CanvasMode::Screen; }
+    /// Pixels per unit on the screen; 1 in the world.
+    float ScaleFactor() const { return IsOnScreen() ? ScreenScale() : 1.0f; }
+
+    /// Only the root's counts.
+    CanvasMode mode = CanvasMode::Screen;
+    /// Higher is in front. It counts on a root, and on a nested canvas with `overrideSorting`.
+    int sortOrder = 0;
+    /// Lifts a nested canvas out of its place in the hierarchy and out of the masks above it.
+    bool overrideSorting = false;
+    /// In the world: turns with the main camera.
+    bool faceCamera = false;
+    /// In the world: shows even through what stands in front of it.
+    bool alwaysOnTop = false;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Lets the graphics of the canvas on the same object take pointer input. A nested canvas needs its own.
+class Raycaster : public Widget {};
+
+/// Fades everything on and under its object, and switches its input.
+class CanvasGroup : public Component {
+public:
+    /// False if any group on or above the object is not interactable.
+    static bool AllowsInteraction(const SceneObject& object);
+
+    void Describe(Fields& fields) override;
+
+    float alpha = 1;
+    /// Whether controls respond.
+    bool interactable = true;
+    /// When false, pointers pass through to what is behind.
+    bool blocksRaycasts = true;
+};
+
+/// Keeps its rectangle, a full-screen one's child, clear of notches and rounded corners.
+class SafeArea : public Widget {
+public:
+    /// What the device hides at each side, in pixels.
+    static inline Static<Margins> insets;
+
+protected:
+    void OnEnable() override { Fit(); }
+    void OnUpdate() override { Fit(); }
+
+private:
+    void Fit() const;
+};
+
+} // namespace Zorvik
