@@ -54,6 +54,8 @@ struct DataNode {
     /// The key that this value has in its map.
     std::string key;
     std::string text;
+    /// The name of an enumeration value that is written as its number.
+    std::string symbol;
     /// A quoted scalar is a text, whatever it looks like.
     bool isQuoted = false;
     /// Tagged `!replace`: takes the place of the base's map instead of being merged into it.

@@ -184,7 +184,11 @@ struct FieldTraits<E> {
     static void Read(E& value, const DataNode& node, ContentReader& reader) {
         value = E(reader.ReadEnum(node, EnumInfo::Of<E>()).value_or(int(value)));
     }
-    static DataNode Write(E value) { return WriteField(int(value)); }
+    static DataNode Write(E value) {
+        DataNode node = WriteField(int(value));
+        node.symbol = EnumName(value);
+        return node;
+    }
 };
 
 template <class T>
