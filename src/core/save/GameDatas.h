@@ -1,0 +1,219 @@
+#pragma once
+
+#include "core/economy/CurrencyTable.h"
+#include "core/economy/UnlockableSavedInfos.h"
+#include "core/save/AdType.h"
+#include "core/save/StoredRewardController.h"
+#include "core/settings/FeedbackFlags.h"
+#include "core/time/TimeDatas.h"
+#include "engine/base/Event.h"
+#include "engine/content/Asset.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Zorvik {
+
+/// The player's whole save. It is read once at start-up, changed in memory, and written by the ApplicationManager.
+class GameDatas : public Asset {
+public:
+    struct App {
+        void Describe(Fields& fields);
+
+        bool hapticEnabled = true;
+        float musicVolume = 1;
+        float sfxVolume = 1;
+    };
+
+    /// A section that the file reserves.
+    struct Game {
+        void Describe(Fields&) {}
+    };
+
+    struct UI {
+        void Describe(Fields& fields);
+        void SetFakeRVSeen(const std::string& buttonName, bool seen);
+        bool IsFakeRVAlreadySeen(const std::string& buttonName) const { return Contains(fakeRVUsedList, buttonName); }
+
+        /// The names of the advert buttons whose one free use is spent.
+        std::vector<std::string> fakeRVUsedList;
+        bool isFPSCounterVisible = false;
+    };
+
+    class Input {
+    public:
+        void Describe(Fields& fields);
+        bool isJoystickVisible() const { return m_visibleJoystick; }
+        void SetJoystickVisibility(bool visible);
+
+    private:
+        bool m_visibleJoystick = false;
+    };
+
+    struct Meta {
+        void Describe(Fields& fields);
+
+        SerializableDictionary<std::string, StoredRewardController> availableRvs;
+        /// -1 until the player rates the game.
+        int lastRatingValue = -1;
+        bool ratingPopupWasShown = false;
+    };
+
+    struct Notification {
+        void Describe(Fields& fields);
+
+        /// From our id of a notification to the system's.
+        SerializableDictionary<std::string, int> localNotifications;
+        bool enableNotifications = true;
+    };
+
+    /// What analytics must remember across a restart.
+    struct Events {
+        struct StringHashset : OrderedSet<std::string> {
+            void Describe(Fields& fields);
+        };
+
+        void Describe(Fields& fields);
+        void SetCurrentAd(AdType type, const std::string& placement);
+        void ClearCurrentAd() { wasWatchingAd = false; }
+        void SetCurrentLevel(int number, const std::string& name, const std::string& type, const std::string& mode,
+                             const std::string& difficulty, bool isRandom, int loop);
+        void ClearCurrentLevel() { wasInLevel = false; }
+
+        bool hasEnteredLocation = false;
+        std::string worldName;
+        int worldIndex = 0;
+        bool wasWatchingAd = false;
+        AdType currentAdType = AdType::Interstitial;
+        std::string currentAdPlacement;
+        bool wasInLevel = false;
+        int levelStartedAmount = 0;
+        int levelNumber = 0;
+        std::string levelName;
+        std::string levelType = "normal";
+        std::string gameMode = "classic";
+        std::string levelDifficulty;
+        bool isRandomLevel = false;
+        int levelLoop = -1;
+        int64_t levelStartedTimestamp = 0;
+        int currentTutorialStep = -1;
+        bool isInTutorialStep = false;
+        int currentLevelStep = -1;
+        bool isInLevelStep = false;
+        StringHashset currentMissions;
+        StringHashset checkpointsDone;
+    };
+
+    struct GDPR {
+        void Describe(Fields& fields);
+
+        bool GDPRAccepted = false;
+        bool ATTAnswered = false;
+        bool ATTAccepted = false;
+    };
+
+    using UnlockableSavedInfosDictionary = SerializableDictionary<std::string, std::shared_ptr<UnlockableSavedInfos>>;
+
+    static constexpr std::string_view defaultSaveFile = "product.sav";
+    /// The milestone of a task that is done for good.
+    static constexpr int kCompletedMilestone = -1;
+
+    /// The save of the running game; throws before the ApplicationManager exists.
+    static GameDatas& current();
+
+    void Describe(Fields& fields) override;
+
+    /// The balance of the current world's money.
+    uint64_t mainCurrency() const;
+    void AddCurrency(CurrencyType type, uint64_t amount, FeedbackFlags feedback = FeedbackFlags::Everything);
+    /// Asked for more than there is, it warns and takes what there is.
+    void RemoveCurrency(CurrencyType type, uint64_t amount, FeedbackFlags feedback = FeedbackFlags::Everything,
+                        CurrencyRemoveMode mode = CurrencyRemoveMode::Spent);
+
+    /// The unlock record under a key; null if there is none yet.
+    std::shared_ptr<UnlockableSavedInfos> FindRecord(std::string_view key) const;
+    bool IsAlreadyLockedByProgression(const std::string& id) const { return Contains(progressionSave, id); }
+    /// Notes a step of the unlock chain, "01.03" or "01.03_02.01", and forgets the earlier steps of its branch.
+    void AddProgressionSave(const std::string& id);
+
+    void OnMilestoneSet(const std::string& key, int value);
+    /// 0 for an unknown key.
+    int OnMilestoneRead(const std::string& key) const;
+    void OnMilestoneClear(const std::string& key) { taskSavesDictionary.Remove(key); }
+    void OnTaskCompletedPermanent(const std::string& key) { taskSavesDictionary[key] = kCompletedMilestone; }
+
+    // An empty `savePath` is the default file. With `usePersistentPath` the path is taken inside the data folder.
+
+    /// A write that fails is logged, and leaves the previous file.
+    static void Save(GameDatas* datas, std::string_view savePath = {}, bool usePersistentPath = true);
+    /// Saves the current datas.
+    static void Save(std::string_view savePath) { Save(&current(), savePath); }
+    void Save() { Save(this); }
+    /// The load at start-up: reads the default file or, if there is none, starts a new game.
+    void Load();
+    static std::unique_ptr<GameDatas> Load(std::string_view savePath, bool usePersistentPath = true);
+    static std::unique_ptr<GameDatas> LoadFromJson(const std::optional<std::string>& json);
+    /// Reads a file over the target. One that cannot be used is logged and set aside as "<name>.bad".
+    static void Override(GameDatas& target, std::string_view savePath = {}, bool usePersistentPath = true);
+    void Overrive(std::string_view savePath = {}) { Override(*this, savePath); }
+    /// Fields that the text leaves out keep their values. A bad text is logged, changes nothing and gives false.
+    static bool OverrideFromJson(GameDatas& target, const std::optional<std::string>& json);
+    static std::optional<std::string> DatasToJson(const GameDatas* datas);
+    /// The repair after every load: each currency and upgrade gets its entry, and unsaved currencies go back to 0.
+    void Initialize();
+    /// Nothing needs marking: every save writes everything.
+    static void SetDatasDirty(GameDatas* = nullptr) {}
+
+    static inline StaticEvent<> onBeforeSave;
+    static inline StaticEvent<> onAfterSave;
+    static inline StaticEvent<> onBeforeLoad;
+    static inline StaticEvent<> onAfterLoad;
+    static inline StaticEvent<> onFPSCounterVisibilityUpdated;
+    static inline StaticEvent<> onJoystickVisibilityUpdated;
+    /// Raised before onCurrencyAdded, and after onCurrencyRemoved.
+    static inline StaticEvent<CurrencyType> onCurrencyChanged;
+    static inline StaticEvent<CurrencyType, uint64_t> onCurrencyAdded;
+    static inline StaticEvent<CurrencyType, uint64_t, CurrencyRemoveMode> onCurrencyRemoved;
+
+    std::string appVersion;
+    std::string firstLaunchVersion;
+    App app;
+    Game game;
+    UI ui;
+    Input input;
+    Meta meta;
+    Notification notification;
+    Events events;
+    TimeDatas firstOpenTimestamp;
+    TimeDatas openTimestamp;
+    TimeDatas lastSaveTimestamp;
+    bool firstInterstitialWatched = false;
+    int currentMapIndex = 0;
+    int highestMapUnlocked = 0;
+    /// By world index: the last save made while in that world.
+    SerializableDictionary<int, TimeDatas> lastWorldSave;
+    int progressionLevel = 1;
+    int sessionCount = 0;
+    int retention = 1;
+    /// Seconds played in earlier sessions.
+    float previousTimeSpend = 0;
+    CurrencyTable currencies;
+    CurrencyTable totalCurrenciesGot;
+    CurrencyTable totalCurrenciesSpent;
+    SerializableDictionary<std::string, int> upgradeLevels;
+    /// The keys of one-time piles that are collected.
+    std::vector<std::string> currencyStackOneTimeUse;
+    std::vector<std::string> progressionSave;
+    UnlockableSavedInfosDictionary unlockableSavedInfosDictionary;
+    /// Helpers that can be hired and that the upgrade popup has yet to reveal.
+    std::vector<std::string> helperToBeRevealedSaveKeyList;
+    /// By world index.
+    std::vector<int> currentAmountOfUnlockedAndUpgradedStructures;
+    bool hasNewFarmReadyToUnlock = false;
+    GDPR gdpr;
+    SerializableDictionary<std::string, int> taskSavesDictionary;
+};
+
+} // namespace Zorvik
