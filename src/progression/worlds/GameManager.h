@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/loading/Singleton.h"
+#include "world/map/Map.h"
+
+namespace Zorvik {
+
+/// Builds the saved world when the game scene opens, and swaps it for another when the player travels.
+class GameManager : public SingletonPersistant<GameManager> {
+public:
+    enum class GameState { None, Menu, Game, Win, Lose };
+
+    void Describe(Fields& fields) override;
+
+    /// With a fade, the switch happens behind the covered screen some seconds later; without, inside this call.
+    void GoToWorld(int worldIndex, bool useFade);
+
+    GameState State() const { return m_gameState; }
+    void SetState(GameState state);
+
+    static inline StaticEvent<> onRenovButtonClick;
+    static inline StaticEvent<GameState> onStateExit;
+    static inline StaticEvent<GameState> onStateEnter;
+    /// After a switch without a fade.
+    static inline StaticEvent<> OnNewWorldSetupDone;
+
+    /// The templates, in the order of the worlds.
+    std::vector<Ref<Map>> maps;
+    /// The world being played. It is set once the world is built; a station's OnCreate uses Map::Current().
+    Ref<Map> map;
+
+protected:
+    void OnCreate() override;
+
+private:
+    bool HasWorld(int worldIndex) const { return worldIndex >= 0 && worldIndex < int(maps.size()); }
+    void SwitchBehindFade(int worldIndex);
+    void ResetCurrentWorld();
+    void SetupNewWorld(int worldIndex);
+
+    GameState m_gameState = GameState::Menu;
+};
+
+} // namespace Zorvik

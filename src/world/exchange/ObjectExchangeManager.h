@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/loading/LoadingElement.h"
+#include "world/exchange/Exchange.h"
+
+namespace Zorvik {
+
+/// Advances every flight once a frame, the newest first.
+class ObjectExchangeManager : public Manager<ObjectExchangeManager> {
+public:
+    bool IsExchangePlayingOnObject(const Ref<SceneObject>& object) const;
+    /// Drops every flight without its callbacks. The objects stay where they are.
+    void ClearAllExchange();
+
+protected:
+    void OnLoad() override;
+    void OnUpdate() override;
+
+private:
+    friend class Exchange;
+
+    /// Shared, so that a flight outlives a clearing from inside its own callback.
+    std::vector<std::shared_ptr<Exchange>> allExchangeList;
+    bool m_isInit = false;
+    bool m_wasCleared = false;
+};
+
+} // namespace Zorvik

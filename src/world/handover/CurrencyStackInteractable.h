@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/tasks/TaskableAction.h"
+#include "world/interaction/AInteractable.h"
+
+namespace Zorvik {
+
+class CurrencySlotManager;
+class MissionTarget;
+
+/// A pile that lies in the world, and that the player picks up all at once.
+class CurrencyStackInteractable : public AInteractable {
+public:
+    void Describe(Fields& fields) override;
+
+    void CollectStack(Entity& entity);
+    /// Credits the player with the worth of one item.
+    void AddCurrency(CurrencyType type) const;
+
+    void Interact(InteractData& data) override { CollectStack(*data.entity); }
+    bool InteractPredicate(Entity&) override { return true; }
+    bool EntityInteractPrediction(Entity&) override { return true; }
+
+    TaskableAction onCollect;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    Ref<CurrencySlotManager> m_currencySlotManager;
+    CurrencyType m_currencyType = CurrencyType::Unknown;
+    int m_amountWanted = 1;
+    int m_valuePerCurrency = 1;
+    /// Whether it stays away in later runs, once collected.
+    bool m_isOneTimeUse = true;
+    /// Its name in the save.
+    std::string m_key;
+    Vec3 m_missionTargetOffset;
+    Ref<MissionTarget> m_missionTarget;
+};
+
+} // namespace Zorvik
