@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/base/Object.h"
+#include "services/analytics/EventParameters.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace Zorvik {
+
+/// Where every analytics service ends: a file in the data folder with one line of JSON per event. Nothing is sent.
+class AnalyticsJournal : public Object {
+public:
+    /// When the file would grow past this, its older half is dropped.
+    static constexpr size_t kMaxSize = 1 << 20;
+
+    static AnalyticsJournal& Get();
+    static std::filesystem::path Path();
+
+    void Write(std::string_view sink, std::string_view name, const EventParameters& parameters = {});
+
+private:
+    void Append(const std::string& line);
+
+    bool m_hasFailed = false;
+};
+
+} // namespace Zorvik
