@@ -49,9 +49,12 @@ Routine AdsManager::LoadAndPoll() {
 void AdsManager::ReadRemoteConfig() {
     const GameConfig::Analytics::RemoteConfigs& keys = GameConfig::current().analytics.remoteConfigs;
     const GameConfig::Meta& meta = GameConfig::current().meta;
-    const auto read = [](const std::string& key, auto setting) { return AnalyticsManager::GetRemoteConfig(key, setting); };
+    const auto read = [](const std::string& key, auto setting) {
+        return AnalyticsManager::GetRemoteConfig(key, setting);
+    };
 
-    m_timeBeforeVeryFirstInterstitial = read(keys.timeBeforeVeryFirstInterstitial, meta.timeBeforeVeryFirstInterstitial);
+    m_timeBeforeVeryFirstInterstitial =
+        read(keys.timeBeforeVeryFirstInterstitial, meta.timeBeforeVeryFirstInterstitial);
     m_vFirstInterInFirstSessionOnly = read(keys.vFirstInterInFirstSessionOnly, meta.vFirstInterInFirstSessionOnly);
     m_timeBeforeSessionFirstInterstitial =
         read(keys.timeBeforeSessionFirstInterstitial, meta.timeBeforeSessionFirstInterstitial);
@@ -59,7 +62,8 @@ void AdsManager::ReadRemoteConfig() {
     m_timeBeforeShowingBanners = read(keys.timeBeforeShowingBanners, meta.timeBeforeShowingBanners);
     m_timeBeforeShowingBannersAfterFirstSession =
         read(keys.timeBeforeShowingBannersAfterFirstSession, meta.timeBeforeShowingBannersAfterFirstSession);
-    m_resetInterstitialsTimerOnReward = read(keys.resetInterstitialsTimerOnReward, meta.resetInterstitialsTimerOnReward);
+    m_resetInterstitialsTimerOnReward =
+        read(keys.resetInterstitialsTimerOnReward, meta.resetInterstitialsTimerOnReward);
     m_autoStartInterstitials = read(keys.autoStartInterstitials, meta.autoStartInterstitials);
     m_autoStartBanners = read(keys.autoStartBanners, meta.autoStartBanner);
 }
@@ -146,8 +150,8 @@ void AdsManager::ShowInterstitial(const Callback<InterstitialEvent>& onEvent, co
 }
 
 void AdsManager::ShowRewardedVideo(const Callback<RewardedVideoEvent>& onEvent, const std::string& placementId) {
-    const Ref<AdsModule> shower =
-        BeginShow(&AdsModule::IsRewardedReady, s_state->m_currentRewardedPlacement, onRewardedWatchRequest, placementId);
+    const Ref<AdsModule> shower = BeginShow(&AdsModule::IsRewardedReady, s_state->m_currentRewardedPlacement,
+                                            onRewardedWatchRequest, placementId);
     if (!shower) {
         onEvent(RewardedVideoEvent::Failed);
         return;

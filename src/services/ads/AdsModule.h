@@ -12,7 +12,8 @@ public:
     virtual bool IsRewardedReady(const std::string& /*placementId*/) const { return false; }
     virtual bool IsBannerReady() const { return false; }
     virtual void ShowInterstitial(const Callback<InterstitialEvent>& /*onEvent*/, const std::string& /*placementId*/) {}
-    virtual void ShowRewardedVideo(const Callback<RewardedVideoEvent>& /*onEvent*/, const std::string& /*placementId*/) {}
+    virtual void ShowRewardedVideo(const Callback<RewardedVideoEvent>& /*onEvent*/,
+                                   const std::string& /*placementId*/) {}
     virtual void ShowBanner() {}
     virtual void HideBanner() {}
     /// True on a template makes the manager skip it.

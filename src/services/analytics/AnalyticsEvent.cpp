@@ -23,7 +23,8 @@ constexpr AnalyticsEventAttribute kAttributes[] = {
     {"DustmeadowEvents::IncubatorSpawnedAnimal", Mandatory, "When the player catch an animal"},
     {"DustmeadowEvents::WaterWheelBoostActivation", Mandatory, "When the waterwheel boost is turned on"},
     {"DustmeadowEvents::WaterWheelProduction", Mandatory, "When the waterwheel boost is turned on"},
-    {"DustmeadowEvents::SkipMissions", Mandatory, "When the player changed world without finishing all previous missions"},
+    {"DustmeadowEvents::SkipMissions", Mandatory,
+     "When the player changed world without finishing all previous missions"},
 };
 
 } // namespace

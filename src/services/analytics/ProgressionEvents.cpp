@@ -59,7 +59,8 @@ bool StepCounter::Finish(int index) const {
 void SendStep(const StepCounter& counter, const std::string& eventName,
               const Event<int, const std::string&, ProgressionStatus>& onSent, int index, std::string_view name,
               ProgressionStatus status) {
-    if (index < counter.current || !(status == ProgressionStatus::Started ? counter.Start(index) : counter.Finish(index)))
+    if (index < counter.current ||
+        !(status == ProgressionStatus::Started ? counter.Start(index) : counter.Finish(index)))
         return;
     const std::string stepName = fmt::format("{}_{}", index, FormatAsEventParameter(name));
     AnalyticsManager::SendEvent(eventName,

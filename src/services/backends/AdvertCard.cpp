@@ -1,7 +1,6 @@
 #include "services/backends/AdvertCard.h"
 
 #include "engine/Essentials.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,7 +22,6 @@ void AdvertCard::Describe(Fields& fields) {
 
 void AdvertCard::Open(bool isRewarded) {
     GetObject().KeepAcrossScenes();
-    Input::Capture(this);
     m_isOpen = true;
     m_timeLeft = m_duration;
     ShowCountdown();
@@ -55,7 +53,6 @@ void AdvertCard::ShowCountdown() {
 void AdvertCard::Close(bool wasWatched) {
     if (!std::exchange(m_isOpen, false))
         return;
-    Input::EndCapture(this);
     m_group->blocksRaycasts = false;
     Tween::KillAll(m_group);
     UiTween::Fade(m_group, 0, m_fadeDuration).SetRealTime().OnComplete({this, [this] { DestroyObject(); }});

@@ -90,7 +90,8 @@ void CloudService::ReadFile() {
     try {
         const auto text = Files::Read(Engine::Get().Options().dataFolder / kFileName, kMaxFileSize);
         const nlohmann::json values = nlohmann::json::parse(text.value_or("{}"));
-        if (!values.is_object() || !std::all_of(values.begin(), values.end(), std::mem_fn(&nlohmann::json::is_primitive)))
+        if (!values.is_object() ||
+            !std::all_of(values.begin(), values.end(), std::mem_fn(&nlohmann::json::is_primitive)))
             throw std::runtime_error("it must be one object of numbers, booleans and texts");
         for (const auto& [key, value] : values.items())
             m_fetched.Add(key, value.is_string() ? value.get<std::string>() : value.dump());

@@ -37,7 +37,8 @@ struct PlaySoundOptions {
     float SpatialBlend = 0;
     bool SoloAllTracks = false;
     bool AutoUnSoloOnEnd = false;
-    // These six change nothing that can be heard: our mixer has no effects, reverb or Doppler shift, and voices to spare.
+    // These six change nothing that can be heard: our mixer has no effects, reverb or Doppler shift, and voices to
+    // spare.
     bool BypassEffects = false;
     bool BypassListenerEffects = false;
     bool BypassReverbZones = false;
