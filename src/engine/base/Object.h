@@ -32,8 +32,10 @@ private:
     };
 
     static ObjectId Acquire(Object* object);
+    static void Grow();
     void Release() const;
 
+    static Slot s_nullSlot;
     static Slot* s_slots;
 
     uint32_t m_index = 0;

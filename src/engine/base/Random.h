@@ -9,7 +9,8 @@ namespace Zorvik {
 /// A seeded stream of chance that is the same on every platform.
 class RandomStream {
 public:
-    explicit RandomStream(uint64_t seed = 0) : m_state(seed) {}
+    RandomStream() = default;
+    explicit RandomStream(uint64_t seed) : m_state(seed) {}
 
     uint64_t Next();
     /// `max` is excluded; an empty range gives `min`.
@@ -22,7 +23,7 @@ public:
     Vec3 OnUnitSphere();
 
 private:
-    uint64_t m_state;
+    uint64_t m_state = 0;
 };
 
 /// The run's one generator. Whatever happens only when there is a window must use a RandomStream of its own.

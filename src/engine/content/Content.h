@@ -64,6 +64,9 @@ public:
 
     /// Paths are relative to the content folder and have their extension: "shaders/toon.vert".
     std::optional<std::string> ReadFile(std::string_view path) const;
+    bool HasFile(std::string_view path) const { return m_files.contains(path); }
+    /// How messages name a file: "content/" and its path.
+    std::string DisplayPath(std::string_view path) const;
     /// Where a file is on disk; empty if it is not.
     std::filesystem::path DiskPath(std::string_view path) const;
     /// The paths of all files in a folder and below, sorted.
@@ -76,8 +79,10 @@ public:
     const TypeRegistry& Types() const { return m_types; }
     /// Every mistake found so far, each once.
     const std::vector<ContentError>& Errors() const { return m_errors; }
-    /// What a component of a template or scene was read from, bases merged in; null for any other object. Each value
-    /// in it knows the file and line where it is written.
+    /// Makes SourceOf work for all that is loaded from now on.
+    void KeepSources() { m_keepsSources = true; }
+    /// What an asset, or a component of a template or scene, was read from, bases merged in; null for any other
+    /// object. Each value in it knows the file and line where it is written.
     const DataNode* SourceOf(const Object& object) const;
 
 private:
@@ -91,13 +96,14 @@ private:
 
     /// The file of that name with whatever extension; empty if there is none.
     std::string FindFile(std::string_view folder, std::string_view name) const;
-    std::optional<DataNode> ParseFile(const std::string& path);
     template <class T>
     void ReadOptionalFile(const std::string& path, T& value);
     std::vector<Asset*> LoadAssets(const ContentReader::Wanted& wanted);
     Asset* LoadAsset(const std::string& path);
     Asset* LoadInlineAsset(DataNode node, const ContentReader::Wanted& wanted);
     std::unique_ptr<Asset> CreateAsset(DataNode& node, const std::string& defaultType);
+    Asset& KeepAsset(std::unique_ptr<Asset> asset, std::string path, const DataNode& source);
+    void CheckFile(const std::string& path);
     SceneObject* LoadTemplate(const std::string& path);
     SceneObject* BuildTemplate(DataNode node, const std::string& path);
     void LogNewErrors();
@@ -114,6 +120,7 @@ private:
     std::map<const Object*, DataNode> m_sources;
     std::vector<ContentError> m_errors;
     size_t m_loggedErrorCount = 0;
+    bool m_keepsSources = false;
 };
 
 /// Given to the Check of each asset and component by `authoring check`.

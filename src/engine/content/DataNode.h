@@ -50,7 +50,11 @@ struct DataNode {
     /// Removes the entry of a map and returns it.
     std::optional<DataNode> Take(std::string_view name);
 
+    /// Where the key is written; a nested map or list may begin on a later line.
+    SourceLocation KeyWhere() const;
+
     Kind kind = Kind::Null;
+    int keyLine = 0;
     /// The key that this value has in its map.
     std::string key;
     std::string text;

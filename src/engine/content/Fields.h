@@ -104,7 +104,6 @@ public:
     /// Reports a mistake unless the node is of that kind. An empty value counts as an empty list or map.
     bool Expect(const DataNode& node, DataNode::Kind kind);
 
-    std::optional<int64_t> ReadInteger(const DataNode& node, int64_t min, int64_t max);
     std::optional<int> ReadEnum(const DataNode& node, const EnumInfo& info);
     /// Null for an empty value and after a mistake.
     Object* ReadReference(const DataNode& node, const Wanted& wanted);
@@ -117,6 +116,10 @@ public:
     bool ignoresUnknownFields = false;
 
 private:
+    Object* FindAsset(const DataNode& node, const Wanted& wanted);
+    SceneObject* FindObject(const DataNode& node, std::string_view path);
+    SceneObject* FindNearest(const DataNode& node, std::string_view name);
+
     Content& m_content;
     std::vector<ContentError>& m_errors;
     SceneObject* m_scope;
@@ -170,10 +173,12 @@ const Fields::Operations Fields::kOperations = {
 template <class T, class... Choices>
 concept OneOf = (std::same_as<T, Choices> || ...);
 
-/// The plain values. A DataNode field keeps its text as written, for classes that read it themselves.
-template <OneOf<bool, int, uint32_t, int64_t, uint64_t, float, double, std::string, Vec2, Vec3, Vec4, Vec2Int, Vec3Int,
-                Quat, Color, Curve, Gradient, LayerMask, DataNode>
-              T>
+/// A DataNode field keeps its text as written, for classes that read it themselves.
+template <class T>
+concept PlainValue = OneOf<T, bool, int, uint32_t, int64_t, uint64_t, float, double, std::string, Vec2, Vec3, Vec4,
+                           Vec2Int, Vec3Int, Quat, Color, Curve, Gradient, LayerMask, DataNode>;
+
+template <PlainValue T>
 struct FieldTraits<T> {
     static void Read(T& value, const DataNode& node, ContentReader& reader);
     static DataNode Write(const T& value);

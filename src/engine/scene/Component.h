@@ -92,11 +92,13 @@ private:
     virtual void OnUpdate() { m_unusedHooks |= 1 << kUpdate; }
     virtual void OnLateUpdate() { m_unusedHooks |= 1 << kLateUpdate; }
 
+    void Link();
     /// Runs the hooks that bring the component in line with its switch and its object.
     void Refresh();
 
     SceneObject* m_object = nullptr;
     bool m_isEnabled = true;
+    bool m_isLinked = false;
     bool m_isCreated = false;
     /// Between OnEnable and OnDisable.
     bool m_isLive = false;

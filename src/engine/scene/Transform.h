@@ -78,6 +78,7 @@ protected:
 
 private:
     friend class SceneObject;
+    friend class TemplateBuilder;
     friend class World;
 
     Transform* ParentOrNull() const;

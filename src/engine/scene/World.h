@@ -88,6 +88,8 @@ private:
     void ActivateScene();
     void AdvanceSceneLoad();
 
+    /// Refreshes and pops the changed components from `first` on.
+    void RefreshChanged(size_t first);
     void Enlist(Component& component);
     void RunStarts();
     void RunHook(Component::Hook hook);
@@ -99,8 +101,9 @@ private:
 
     void DestroyEverything();
     void FlushDestruction();
-    void Retire(Component& component);
-    void Retire(SceneObject& object);
+    /// Runs the last hooks; false if there were none left to run.
+    static bool Retire(Component& component);
+    static bool Retire(SceneObject& object);
 
     std::vector<std::unique_ptr<SceneObject>> m_roots;
     std::vector<Ref<Component>> m_toStart;

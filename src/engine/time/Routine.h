@@ -27,6 +27,7 @@ public:
         void unhandled_exception() { exception = std::current_exception(); }
 
         RoutineRun* run = nullptr;
+        ObjectId awaited;
         std::exception_ptr exception;
     };
 
@@ -93,7 +94,7 @@ class Until {
 public:
     explicit Until(Predicate predicate) : m_predicate(predicate) {}
 
-    bool await_ready() const { return Test(&m_predicate); }
+    bool await_ready() const { return false; }
     void await_suspend(Routine::Frame frame) const {
         Wait{Wait::Kind::Predicate, 0, &Test, &m_predicate}.await_suspend(frame);
     }
@@ -111,11 +112,11 @@ public:
     RoutineHandle() = default;
     explicit RoutineHandle(ObjectId run) : m_run(run) {}
 
-    bool IsRunning() const { return m_run.IsAlive(); }
+    bool IsRunning() const;
     /// A routine that stops itself goes on to its next wait, and no further.
     void Stop() const;
 
-    bool await_ready() const { return !IsRunning(); }
+    bool await_ready() const { return false; }
     void await_suspend(Routine::Frame frame) const;
     void await_resume() const {}
 

@@ -43,7 +43,7 @@ private:
     friend class Engine;
 
     static void Start(Clock& clock);
-    /// Waits for the frame cap, then measures the frame.
+    static void WaitForFrame();
     static void BeginFrame();
     /// Enters the next physics step; false when none is due any more.
     static bool NextPhysicsStep();
