@@ -80,6 +80,7 @@ protected:
     virtual void OnApplicationQuit() {}
 
 private:
+    friend class Engine;
     friend class SceneObject;
     friend class TemplateBuilder;
     friend class World;

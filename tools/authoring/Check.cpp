@@ -1,0 +1,27 @@
+#include "authoring/Commands.h"
+#include "engine/base/Log.h"
+#include "engine/content/Content.h"
+#include "engine/time/Clock.h"
+
+namespace Zorvik {
+
+int CheckContent(const EngineOptions& options) {
+    int mistakes = 0;
+    Log::SetSink([&](const LogEntry& entry) {
+        if (entry.level != LogLevel::Error)
+            return;
+        ++mistakes;
+        fmt::print("{}{}\n", entry.text, entry.context.empty() ? "" : " [" + entry.context + "]");
+    });
+    {
+        VirtualClock clock;
+        const Engine engine(options, clock);
+        engine.GetContent().CheckEverything();
+    }
+    Log::SetSink({});
+    if (mistakes == 0)
+        fmt::print("The content has no mistakes.\n");
+    return mistakes == 0 ? 0 : 1;
+}
+
+} // namespace Zorvik

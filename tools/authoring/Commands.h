@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+// The commands of the authoring tool. Each runs an engine with the given options and returns the exit code.
+namespace Zorvik {
+
+/// Prints every mistake in the content.
+int CheckContent(const EngineOptions& options);
+
+} // namespace Zorvik
