@@ -2,7 +2,6 @@
 
 namespace Zorvik {
 
-void RegisterCharacterTypes([[maybe_unused]] TypeRegistry& types) {
-}
+void RegisterCharacterTypes([[maybe_unused]] TypeRegistry& types) {}
 
 } // namespace Zorvik

@@ -2,7 +2,6 @@
 
 namespace Zorvik {
 
-void RegisterCoreTypes([[maybe_unused]] TypeRegistry& types) {
-}
+void RegisterCoreTypes([[maybe_unused]] TypeRegistry& types) {}
 
 } // namespace Zorvik

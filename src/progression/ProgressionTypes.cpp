@@ -2,7 +2,6 @@
 
 namespace Zorvik {
 
-void RegisterProgressionTypes([[maybe_unused]] TypeRegistry& types) {
-}
+void RegisterProgressionTypes([[maybe_unused]] TypeRegistry& types) {}
 
 } // namespace Zorvik

@@ -2,7 +2,6 @@
 
 namespace Zorvik {
 
-void RegisterScreenTypes([[maybe_unused]] TypeRegistry& types) {
-}
+void RegisterScreenTypes([[maybe_unused]] TypeRegistry& types) {}
 
 } // namespace Zorvik

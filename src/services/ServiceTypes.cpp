@@ -2,7 +2,6 @@
 
 namespace Zorvik {
 
-void RegisterServiceTypes([[maybe_unused]] TypeRegistry& types) {
-}
+void RegisterServiceTypes([[maybe_unused]] TypeRegistry& types) {}
 
 } // namespace Zorvik

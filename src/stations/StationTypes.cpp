@@ -2,7 +2,6 @@
 
 namespace Zorvik {
 
-void RegisterStationTypes([[maybe_unused]] TypeRegistry& types) {
-}
+void RegisterStationTypes([[maybe_unused]] TypeRegistry& types) {}
 
 } // namespace Zorvik

@@ -2,7 +2,6 @@
 
 namespace Zorvik {
 
-void RegisterUiTypes([[maybe_unused]] TypeRegistry& types) {
-}
+void RegisterUiTypes([[maybe_unused]] TypeRegistry& types) {}
 
 } // namespace Zorvik

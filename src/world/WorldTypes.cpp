@@ -2,7 +2,6 @@
 
 namespace Zorvik {
 
-void RegisterWorldTypes([[maybe_unused]] TypeRegistry& types) {
-}
+void RegisterWorldTypes([[maybe_unused]] TypeRegistry& types) {}
 
 } // namespace Zorvik

@@ -43,8 +43,12 @@ float Curve::Evaluate(float time) const {
 }
 
 Color Gradient::Evaluate(float time) const {
-    const auto blendColor = [](const ColorKey& from, const ColorKey& to, float t) { return Lerp(from.color, to.color, t); };
-    const auto blendAlpha = [](const AlphaKey& from, const AlphaKey& to, float t) { return Lerp(from.alpha, to.alpha, t); };
+    const auto blendColor = [](const ColorKey& from, const ColorKey& to, float t) {
+        return Lerp(from.color, to.color, t);
+    };
+    const auto blendAlpha = [](const AlphaKey& from, const AlphaKey& to, float t) {
+        return Lerp(from.alpha, to.alpha, t);
+    };
     const Color color = colorKeys.empty() ? kWhite : Sample(colorKeys, time, blendColor);
     return color.WithAlpha(alphaKeys.empty() ? 1 : Sample(alphaKeys, time, blendAlpha));
 }

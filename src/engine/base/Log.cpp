@@ -9,7 +9,9 @@ namespace {
 std::function<void(const LogEntry&)> s_sink;
 
 void Print(const LogEntry& entry) {
-    const char* prefix = entry.level == LogLevel::Error ? "error: " : entry.level == LogLevel::Warning ? "warning: " : "";
+    const char* prefix = entry.level == LogLevel::Error     ? "error: "
+                         : entry.level == LogLevel::Warning ? "warning: "
+                                                            : "";
     const std::string suffix = entry.context.empty() ? "" : " [" + entry.context + "]";
     std::fprintf(stderr, "%s%s%s\n", prefix, entry.text.c_str(), suffix.c_str());
 }

@@ -41,7 +41,8 @@ Content::Content(const TypeRegistry& types, const std::vector<fs::path>& folders
     : m_types(types), m_expander(std::make_unique<TemplateExpander>(*this, m_errors)) {
     for (const fs::path& folder : folders) {
         std::error_code error;
-        for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+             entry.increment(error)) {
             std::error_code ignored;
             if (entry->is_regular_file(ignored) && !entry->path().filename().string().starts_with('.'))
                 m_files[entry->path().lexically_relative(folder).generic_string()] = {entry->path(), std::nullopt};

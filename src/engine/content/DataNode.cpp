@@ -169,7 +169,8 @@ SourceLocation DataNode::KeyWhere() const {
     return keyLine > 0 ? SourceLocation{where.file, keyLine} : where;
 }
 
-std::optional<DataNode> ParseYaml(std::string_view text, const std::string& fileName, std::vector<ContentError>& errors) {
+std::optional<DataNode> ParseYaml(std::string_view text, const std::string& fileName,
+                                  std::vector<ContentError>& errors) {
     try {
         return YamlParser(text, fileName).ParseDocument();
     } catch (const ContentError& error) {

@@ -26,7 +26,7 @@ void Mismatch(const DataNode& node, ContentReader& reader, std::string_view expe
 }
 
 template <class T>
-    requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 void ReadPlain(T& value, const DataNode& node, ContentReader& reader) {
     if (!reader.Expect(node, Kind::Scalar))
         return;
@@ -35,8 +35,9 @@ void ReadPlain(T& value, const DataNode& node, ContentReader& reader) {
     else if (std::is_floating_point_v<T>)
         Mismatch(node, reader, "a number");
     else
-        Mismatch(node, reader,
-                 fmt::format("a whole number from {} to {}", std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        Mismatch(
+            node, reader,
+            fmt::format("a whole number from {} to {}", std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
 }
 
 void ReadPlain(bool& value, const DataNode& node, ContentReader& reader) {
@@ -196,8 +197,7 @@ void ReadPlain(LayerMask& mask, const DataNode& node, ContentReader& reader) {
 }
 
 template <class T>
-    requires std::is_arithmetic_v<T>
-DataNode WritePlain(T value) {
+requires std::is_arithmetic_v<T> DataNode WritePlain(T value) {
     return DataNode::Scalar(fmt::format("{}", value));
 }
 

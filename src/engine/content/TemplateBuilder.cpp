@@ -57,7 +57,8 @@ std::unique_ptr<SceneObject> TemplateBuilder::BuildObject(DataNode description, 
             m_unread.emplace_back(&object->Attach(std::move(component)), std::move(node));
     }
     for (DataNode& child : children.items)
-        object->m_children.emplace_back(BuildObject(std::move(child), "Object", object->m_layer))->m_parent = object.get();
+        object->m_children.emplace_back(BuildObject(std::move(child), "Object", object->m_layer))->m_parent =
+            object.get();
     return object;
 }
 

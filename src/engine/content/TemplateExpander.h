@@ -10,7 +10,8 @@ namespace Zorvik {
 /// expanded object, `components` is a list of field maps whose keys are the class names.
 class TemplateExpander {
 public:
-    TemplateExpander(Content& content, std::vector<ContentError>& errors) : m_content(content), m_reader(content, errors), m_errors(errors) {}
+    TemplateExpander(Content& content, std::vector<ContentError>& errors)
+        : m_content(content), m_reader(content, errors), m_errors(errors) {}
 
     /// The file as written; null if it is missing or malformed.
     const DataNode* Parse(const std::string& path);

@@ -23,7 +23,8 @@ public:
     void Suspend(const Wait& wait) {
         m_wait = wait;
         m_waitFrame = Time::FrameCount();
-        m_deadline = wait.seconds - Time::kTolerance + (wait.kind == Wait::Kind::Seconds ? Time::Now() : Time::RealNow());
+        m_deadline =
+            wait.seconds - Time::kTolerance + (wait.kind == Wait::Kind::Seconds ? Time::Now() : Time::RealNow());
     }
 
     bool IsDue(RoutineScheduler::Moment moment) {

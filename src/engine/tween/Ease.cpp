@@ -10,7 +10,9 @@ enum class Family { Sine, Quad, Cubic, Quart, Quint, Expo, Circ, Elastic, Back, 
 enum class Side { In, Out, InOut };
 
 float BounceOut(float t) {
-    const auto arc = [t](float centre, float top) { return 7.5625f * (t - centre / 2.75f) * (t - centre / 2.75f) + top; };
+    const auto arc = [t](float centre, float top) {
+        return 7.5625f * (t - centre / 2.75f) * (t - centre / 2.75f) + top;
+    };
     if (t < 1 / 2.75f)
         return arc(0, 0);
     if (t < 2 / 2.75f)

@@ -42,7 +42,8 @@ Tween Along(Ref<Transform> target, Vec4 end, float duration, Path path) {
 
 template <class C>
 Tween Straight(Ref<Transform> target, Vec3 end, float duration) {
-    return Along<C>(target, Pack(end), duration, [](Vec4 from, Vec4 to, float t) { return Vec3(glm::mix(from, to, t)); });
+    return Along<C>(target, Pack(end), duration,
+                    [](Vec4 from, Vec4 to, float t) { return Vec3(glm::mix(from, to, t)); });
 }
 
 template <class C>

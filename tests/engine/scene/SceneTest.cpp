@@ -64,8 +64,10 @@ TEST_F(SceneTest, HooksRunInTheOrderOfAFrame) {
     probe->StartRoutine(waitFor(NextFrame(), "routine"));
     probe->StartRoutine(waitFor(NextPhysicsStep(), "physics routine"));
     Tween::DelayedCall(probe, 0, record("tween"));
-    for (const auto& [phase, name] : {std::pair{FramePhase::Draw, "draw"}, {FramePhase::Input, "input"},
-                                      {FramePhase::Physics, "simulate"}, {FramePhase::Animation, "animation"}})
+    for (const auto& [phase, name] : {std::pair{FramePhase::Draw, "draw"},
+                                      {FramePhase::Input, "input"},
+                                      {FramePhase::Physics, "simulate"},
+                                      {FramePhase::Animation, "animation"}})
         m_engine->On(phase).Add(probe, record(name));
     probe->onHook = [probe](std::string_view hook) {
         if (hook == "update")
@@ -73,8 +75,8 @@ TEST_F(SceneTest, HooksRunInTheOrderOfAFrame) {
     };
     Step();
     EXPECT_THAT(TakeCalls(),
-                ElementsAre("input", "A start", "A physics", "simulate", "physics routine", "A update", "routine", "tween",
-                            "animation", "A late", "draw", "end of frame", "A disable inactive", "A destroy"));
+                ElementsAre("input", "A start", "A physics", "simulate", "physics routine", "A update", "routine",
+                            "tween", "animation", "A late", "draw", "end of frame", "A disable inactive", "A destroy"));
     EXPECT_FALSE(probe);
 }
 
@@ -100,7 +102,8 @@ TEST_F(SceneTest, TheThreeSwitchesAreSeparate) {
 }
 
 TEST_F(SceneTest, AnObjectMayDeactivateItselfWhileItIsCreated) {
-    SceneObject& root = Spawn("{name: A, active: false, components: [Probe], children: [{name: B, components: [Probe]}]}");
+    SceneObject& root =
+        Spawn("{name: A, active: false, components: [Probe], children: [{name: B, components: [Probe]}]}");
     Find<Probe>("A")->onHook = [&root](std::string_view) { root.SetActive(false); };
     root.SetActive(true);
     Step();
@@ -149,7 +152,8 @@ TEST_F(SceneTest, ACopyRefersToItsOwnPartsAndKeepsOutsideReferences) {
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAndSiblingOrderIsSettable) {
-    Transform& parent = Spawn("{position: [1, 0, 0], rotation: [0, 90, 0], scale: 2, children: [{name: Old}]}").GetTransform();
+    Transform& parent =
+        Spawn("{position: [1, 0, 0], rotation: [0, 90, 0], scale: 2, children: [{name: Old}]}").GetTransform();
     Transform& child = Spawn("{name: New, position: [5, 0, 0]}").GetTransform();
     child.SetParent(parent);
     EXPECT_LT(glm::distance(child.LocalPosition(), Vec3(0, 0, 2)), 1e-5f);
@@ -169,7 +173,8 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAndSiblingOrderIsSettable) {
 TEST_F(SceneTest, ASceneLoadReplacesAllButWhatIsKept) {
     AddFile("project.yaml", "scenes: [First, Second]");
     AddFile("scenes/First.yaml", "children: [{name: Kept, components: [Probe]}, {name: Gone, components: [Probe]}]");
-    AddFile("scenes/Second.yaml", "children: [{name: X, components: [Probe: {other: $Y}]}, {name: Y, components: [Probe]}]");
+    AddFile("scenes/Second.yaml",
+            "children: [{name: X, components: [Probe: {other: $Y}]}, {name: Y, components: [Probe]}]");
     ASSERT_TRUE(m_engine->Launch());
     FindObject("Kept").KeepAcrossScenes();
 
