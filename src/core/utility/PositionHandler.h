@@ -16,6 +16,11 @@ public:
     bool isTransform() const { return bool(m_transformToFollow); }
     /// Once the transform is destroyed, the last position that this copy read from it.
     Vec3 Position() const;
+    /// The same transform, wherever each copy last saw it, or the same fixed point.
+    bool operator==(const PositionHandler& other) const {
+        return m_transformToFollow == other.m_transformToFollow &&
+               (!m_transformToFollow.Id().IsNull() || m_followPosition == other.m_followPosition);
+    }
 
 private:
     Ref<Transform> m_transformToFollow;

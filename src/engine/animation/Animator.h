@@ -37,9 +37,9 @@ public:
     /// The clip event of that name: `animator->On("OnStep").Add(this, &Walker::OnStep)`.
     Event<>& On(std::string_view clipEvent) { return m_clipEvents[std::string(clipEvent)]; }
 
-    /// Bends an arm so that the bone RightHand or LeftHand reaches for a point in the world. Weight 0 lets go.
+    /// Bends an arm so that the bone RightHand or LeftHand reaches for a point in the world, in the next pose only.
     void SetHandGoal(Hand hand, Vec3 point, float weight);
-    /// Turns the bone Head towards a point in the world. Weight 0 lets go.
+    /// Turns the bone Head towards a point in the world, likewise.
     void SetLookGoal(Vec3 point, float weight);
 
     /// Moves the bones to where the clips have them now, seen or not.
@@ -55,15 +55,16 @@ public:
 
 protected:
     void OnLink() override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class AnimationSystem;
 
-    const AnimationGraph* FindGraph() const;
     void Advance();
-    int FindParameter(std::string_view name) const;
+    /// Those from one phase up to, but not at, the other.
+    void RaiseClipEvents(const Clip& clip, float from, float to);
 
     Ref<AnimationGraph> m_graph;
     Ref<Clip> m_clip;

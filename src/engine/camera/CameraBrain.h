@@ -41,6 +41,7 @@ public:
 class CameraBrain : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Check(ContentCheck& check) override;
 
     Ref<Camera> outputCamera() const { return m_camera; }
     /// The enabled virtual camera of the highest priority, as of the last frame; among equals, the last enabled.

@@ -11,6 +11,8 @@ public:
     CanvasParticles();
 
     void Describe(Fields& fields) override;
+    void Check(ContentCheck& check) override;
+    bool IsInWorld() const override { return false; }
 
     /// Makes particles fly as the model's do. Their look, their number and the listeners stay.
     void CopyFlyingModel(const CanvasParticles& model) { flight = model.flight; }
@@ -29,7 +31,9 @@ protected:
     Nozzle PlaceNozzle() override;
 
 private:
-    Vec2 Locate(const Transform& other, Vec3 worldPoint) const;
+    /// Sets `here` to where a point of another object shows, in the space of this one; leaves it if that cannot be
+    /// told.
+    void Locate(const Transform& other, Vec2 localPoint, Vec2& here) const;
 
     Vec2 m_origin;
     Vec2 m_targetPivot;

@@ -20,7 +20,7 @@ struct Particle {
     /// In the emitter's `space`.
     Vec3 position;
     Vec3 velocity;
-    /// What it really moved by in its last step, per second.
+    /// Its whole velocity in the last step, gravity and drift included.
     Vec3 motion;
     Color color;
     float size = 1;
@@ -37,6 +37,7 @@ struct Particle {
 class ParticleSystem : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Check(ContentCheck& check) override;
 
     /// Starts the emission over; particles in the air stay. A looping emitter that is running just goes on.
     void Play();
@@ -48,9 +49,15 @@ public:
     bool IsEmitting() const { return m_isEmitting; }
 
     const std::vector<Particle>& particles() const { return m_particles; }
-    /// A particle's width and colour as they are now.
+    /// A particle's longer side, colour and anticlockwise turn as they are now. `seenMotion` is across and up the
+    /// picture.
     float SizeOf(const Particle& particle) const;
     Color ColorOf(const Particle& particle) const;
+    float DegreesOf(const Particle& particle, Vec2 seenMotion) const;
+    /// The sprite's width and height, with the longer one 1.
+    Vec2 SpriteProportions() const;
+    /// False for emitters that a canvas draws.
+    virtual bool IsInWorld() const { return true; }
 
     Ref<Sprite> sprite;
     /// The burst at the start, and at every loop.
@@ -80,7 +87,7 @@ public:
     Event<> onLastParticleFinished;
 
 protected:
-    /// The part of space in which particles are born and which their shape lies in.
+    /// The pose and the size of the shape that particles are born in.
     struct Nozzle {
         Vec3 position;
         Quat rotation;
@@ -91,6 +98,7 @@ protected:
         bool isFlat = false;
     };
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationQuit() override;
@@ -107,6 +115,7 @@ private:
     void StartEmitting();
     void Step();
     void Emit(float seconds, const Nozzle& nozzle);
+    /// `around` is its place round the shape, 0..1.
     void Spawn(float around, const Nozzle& nozzle);
     void Move(Particle& particle, float seconds, const Nozzle& nozzle) const;
     void Clear();
