@@ -1,0 +1,78 @@
+#include "engine/platform/Culture.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/QuitSignals.h"
+#include "support/EngineTest.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace Zorvik {
+namespace {
+
+using PlatformTest = EngineTest;
+
+TEST_F(PlatformTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNoLitter) {
+    const std::filesystem::path path = m_dataFolder / "new" / "file";
+    const std::string old("old\0bytes", 9);
+    Files::WriteAtomically(path, old);
+
+    // A limit on the size of files stands in for a full disk.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tight{100, limit.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    EXPECT_THROW(Files::WriteAtomically(path, std::string(200, 'x')), FileError);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(Files::Read(path, 9), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 1);
+    EXPECT_THROW(Files::WriteAtomically(path / "under a file", "x"), FileError);
+}
+
+TEST_F(PlatformTest, ReadingTellsAMissingFileFromOneThatCannotBeUsed) {
+    Files::WriteAtomically(m_dataFolder / "large", "12345");
+    mkfifo((m_dataFolder / "pipe").c_str(), 0600);
+
+    EXPECT_EQ(Files::Read(m_dataFolder / "absent", 4), std::nullopt);
+    for (const char* name : {"large", "pipe", "."})
+        EXPECT_THROW(Files::Read(m_dataFolder / name, 4), FileError) << name;
+}
+
+TEST_F(PlatformTest, TheDataFolderFollowsTheDesktopsRules) {
+    const auto folderWith = [](const char* dataHome) {
+        setenv("XDG_DATA_HOME", dataHome, 1);
+        return Files::DefaultDataFolder().string();
+    };
+    EXPECT_EQ(folderWith("/data"), "/data/dustmeadow");
+    EXPECT_THAT(folderWith("relative"), testing::EndsWith("/.local/share/dustmeadow"));
+    unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(PlatformTest, TerminationSignalsAskForAQuit) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const QuitSignals signals;
+        EXPECT_FALSE(signals.WasReceived());
+        std::raise(signal);
+        EXPECT_TRUE(signals.WasReceived());
+    }
+}
+
+TEST_F(PlatformTest, LocalesFindTheirRegionOrElseTheirLanguage) {
+    EXPECT_EQ(Culture::FromLocale("de_CH.UTF-8")->decimalMark, '.');
+    EXPECT_EQ(Culture::FromLocale("de_AT@euro")->englishName, "German (Germany)");
+    EXPECT_EQ(Culture::FromLocale("fr")->Language(), "French");
+    EXPECT_EQ(Culture::FromLocale("C.UTF-8"), nullptr);
+}
+
+TEST_F(PlatformTest, OnlyWebAddressesAreOpened) {
+    for (const char* address : {"", "https://", "file:///etc/passwd", "--help", "javascript:x", "https://a b", "http://a\n"})
+        EXPECT_FALSE(Device::Get().OpenLink(address)) << address;
+    EXPECT_TRUE(Device::Get().OpenLink("https://example.org/?a=1&b=2"));
+    EXPECT_THAT(Device::Get().openedLinks, testing::ElementsAre("https://example.org/?a=1&b=2"));
+}
+
+} // namespace
+} // namespace Zorvik
