@@ -68,7 +68,8 @@ TEST_F(PlatformTest, LocalesFindTheirRegionOrElseTheirLanguage) {
 }
 
 TEST_F(PlatformTest, OnlyWebAddressesAreOpened) {
-    for (const char* address : {"", "https://", "file:///etc/passwd", "--help", "javascript:x", "https://a b", "http://a\n"})
+    for (const char* address :
+         {"", "https://", "file:///etc/passwd", "--help", "javascript:x", "https://a b", "http://a\n"})
         EXPECT_FALSE(Device::Get().OpenLink(address)) << address;
     EXPECT_TRUE(Device::Get().OpenLink("https://example.org/?a=1&b=2"));
     EXPECT_THAT(Device::Get().openedLinks, testing::ElementsAre("https://example.org/?a=1&b=2"));
