@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/base/Math.h"
 
 #include <span>
@@ -33,6 +34,8 @@ public:
     /// Arrows and WASD: -1, 0 or 1.
     static float Horizontal();
     static float Vertical();
+    /// Raised at the start of each frame, once the above are up to date.
+    static Event<>& OnRead();
 
     /// What is fed shows from the next frame on. No press is lost: one that is released at once ends a frame later.
     static void FeedPress(Vec2 position, int id = 0);

@@ -27,6 +27,8 @@ public:
     bool IsOnScreen() const { return RootOf(GetObject())->mode == CanvasMode::Screen; }
     /// Pixels per unit on the screen; 1 in the world.
     float ScaleFactor() const { return IsOnScreen() ? ScreenScale() : 1.0f; }
+    /// Covers the screen, if it is the root of a screen canvas.
+    void FitToScreen() const;
 
     /// Only the root's counts.
     CanvasMode mode = CanvasMode::Screen;
@@ -41,8 +43,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 /// Lets the graphics of the canvas on the same object take pointer input. A nested canvas needs its own.

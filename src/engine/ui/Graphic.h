@@ -15,6 +15,8 @@ public:
 
     /// Adds its shapes, in the space of its own rectangle. Never called in a run without a window.
     virtual void Paint(Painter&) {}
+    /// Whether a pointer at a point of its own space is on it.
+    virtual bool Covers(Vec2 point) const { return GetRect().LocalRect().Contains(point); }
 
     Color color = kWhite;
     /// A second opacity, for fading without touching the colour.

@@ -30,6 +30,8 @@ protected:
     virtual void PaintWhole(Painter& painter, const Rect& rect);
 
 private:
+    void PaintBar(Painter& painter, const Rect& rect);
+    void PaintSector(Painter& painter, const Rect& rect);
     void PaintSliced(Painter& painter, const Rect& rect) const;
 };
 

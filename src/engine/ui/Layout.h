@@ -27,8 +27,9 @@ protected:
 /// A widget that changes the layout by being switched on or off.
 class LayoutWidget : public Widget {
 protected:
-    void OnEnable() override { Layout::Invalidate(GetObject()); }
-    void OnDisable() override { Layout::Invalidate(GetObject()); }
+    void OnEnable() override { Invalidate(); }
+    void OnDisable() override { Invalidate(); }
+    void Invalidate() const;
 };
 
 /// Lines up its active children. Each keeps its own size unless it has a LayoutElement or a SizeFitter, or the group

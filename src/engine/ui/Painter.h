@@ -3,6 +3,7 @@
 #include "engine/base/Color.h"
 #include "engine/ui/Sprite.h"
 
+#include <array>
 #include <span>
 
 namespace Zorvik {
@@ -43,16 +44,20 @@ public:
     Painter(UiBatch& batch, const Mat4& toWorld, float pixelsPerWorldUnit, const ClipArea* clip);
 
     void DrawRect(const Rect& rect, Color color);
-    /// `part` is a share of the sprite, from its lower left.
-    void DrawSprite(const Sprite& sprite, const Rect& rect, Color color, const Rect& part = {Vec2(0), Vec2(1)});
+    void DrawSprite(const Sprite& sprite, const Rect& rect, Color color);
     /// A sprite turned anticlockwise about its middle; a disc if `sprite` is null.
     void DrawParticle(const Sprite* sprite, Vec2 center, Vec2 size, float degrees, Color color);
     void DrawRounded(const RoundedShape& shape);
     void DrawTexture(const AtlasRegion& region, const Rect& rect, Color color);
     /// `edge` is the value of the distance field at which the glyph ends.
     void DrawGlyph(const AtlasRegion& region, const Rect& rect, Color color, float edge);
-    /// Each hole is its middle, its radius and the width of its soft edge.
+    /// Each hole is its middle, its radius and the width of its soft edge. Only the first eight are cut.
     void DrawVeil(const Rect& rect, Color color, std::span<const Vec4> holes);
+
+    /// The side of a screen pixel, in the graphic's units.
+    float PixelSize() const { return 1 / m_pixelsPerUnit; }
+    /// The copy of a sprite that suits drawing it at that size.
+    AtlasRegion Locate(const Sprite& sprite, Vec2 size) const;
 
     /// Until PopCut, only what lies where dot(normal, point) >= offset is drawn.
     void PushCut(Vec2 normal, float offset);
@@ -71,17 +76,22 @@ private:
 
     static constexpr int kMaxCuts = 20;
 
+    /// `color` as the shader takes it: faded, perhaps grey, and premultiplied.
+    glm::u8vec4 Pack(Color color) const;
+    void FillFlat(const Rect& rect, Brush brush);
+    void FillTextured(const AtlasRegion& region, const Rect& rect, Brush brush);
+    void FillFrame(const Rect& outer, const Rect& inner, const Brush& brush);
     void Fill(Polygon polygon, const Brush& brush);
-    void FillInBands(const Polygon& polygon, const Brush& brush);
-    void FillInCells(const Polygon& polygon, const Brush& brush);
+    void FillInBands(Polygon polygon, const Brush& brush);
+    void FillInCells(Polygon polygon, const Brush& brush);
     void Emit(const Polygon& polygon, const Brush& brush);
-    UiVertex MakeVertex(Vec2 point, Vec2 uv, const Brush& brush) const;
+    UiVertex MakeVertex(Vec2 point, const Brush& brush) const;
 
     UiBatch& m_batch;
     Mat4 m_toWorld;
     float m_pixelsPerUnit;
-    /// The innermost mask, whose corners the shader rounds.
-    const ClipArea* m_clip;
+    /// The innermost mask with round corners, which are left to the shader.
+    const ClipArea* m_clip = nullptr;
     Mat4 m_toClip{1};
     std::array<Vec3, kMaxCuts> m_cuts;
     int m_cutCount = 0;

@@ -109,4 +109,15 @@ public:
     void Check(ContentCheck& check) override;
 };
 
+/// The first component of a class, or with an interface, whose own switch is on; null if there is none.
+template <class T>
+T* FindEnabled(const SceneObject& object) {
+    for (const auto& component : object.Components()) {
+        T* found = component->IsEnabled() ? dynamic_cast<T*>(component.get()) : nullptr;
+        if (found)
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace Zorvik

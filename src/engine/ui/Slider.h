@@ -21,12 +21,9 @@ public:
     Event<float> onValueChanged;
 
 protected:
-    void OnLink() override;
     void OnEnable() override { SetValueSilently(m_value); }
 
 private:
-    void FollowPointer(const PointerEvent& event);
-
     float m_value = 0;
     float m_min = 0;
     float m_max = 1;

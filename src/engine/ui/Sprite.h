@@ -6,6 +6,7 @@
 #include "engine/render/Icon.h"
 #include "engine/ui/Margins.h"
 
+#include <array>
 #include <memory>
 
 namespace Zorvik {
@@ -15,6 +16,11 @@ class Texture;
 
 /// Where a picture lies in the atlas, whose alpha is premultiplied. `uv.min` belongs to the picture's lower left.
 struct AtlasRegion {
+    /// `part` is a share of the picture, from its lower left.
+    AtlasRegion Part(const Rect& part) const {
+        return {texture, {uv.min + uv.Size() * part.min, uv.min + uv.Size() * part.max}};
+    }
+
     const Texture* texture = nullptr;
     Rect uv;
 };
@@ -52,6 +58,9 @@ private:
 
     /// The picture at its own size; empty if the file is broken.
     const Bitmap& Original() const;
+    Bitmap RenderIcon() const;
+    /// The same for all sprites that show the same icon.
+    std::string IconKey() const;
     /// Premultiplied, with its longer side that long.
     Bitmap Rasterize(int side) const;
 
@@ -63,7 +72,7 @@ private:
     std::string m_bytes;
     bool m_isVector = false;
 
-    mutable std::optional<Bitmap> m_original;
+    mutable std::shared_ptr<const Bitmap> m_original;
     /// By the power of two of the longer side.
     mutable std::array<AtlasRegion, kLevelCount> m_levels;
     mutable std::shared_ptr<Texture> m_tile;

@@ -9,14 +9,16 @@ class Veil : public Image {
 public:
     void Describe(Fields& fields) override;
     void Paint(Painter& painter) override;
-    bool IsOpenAt(Vec2 screenPoint) const;
+    bool Covers(Vec2 point) const override;
 
     /// The parent of the holes; when left out, the veil itself.
     Ref<Transform> holes;
 
 private:
-    template <class Visit>
-    void ForEachHole(Visit visit) const;
+    /// In its own space, as Painter::DrawVeil takes them.
+    const std::vector<Vec4>& FindHoles() const;
+
+    mutable std::vector<Vec4> m_holes;
 };
 
 /// A round hole in a Veil, as wide as its rectangle. Its edge is soft over `edge / pixelsPerUnitMultiplier` units, but

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerDispatcher.h"
+
+#include <memory>
+#include <span>
+
+namespace Zorvik {
+
+class UiBatch;
+struct View;
+
+/// Knows every canvas, and gives the interface its turns in a frame: pointers, layout and drawing.
+class CanvasSystem : public Object {
+public:
+    /// A canvas that is sorted on its own: a root, or a nested one that overrides the sorting.
+    struct Layer {
+        const Canvas* canvas;
+        bool isOnTop;
+        /// In front of the camera.
+        float depth;
+        /// In the order of creation, which settles ties.
+        size_t index;
+    };
+
+    CanvasSystem();
+    ~CanvasSystem() override;
+
+    static CanvasSystem& Get();
+
+    void Add(Canvas& canvas) { m_canvases.push_back(canvas); }
+    /// What a camera sees, or with no view what is on the screen, from back to front. Valid until the next call.
+    std::span<const Layer> Layers(const View* view);
+
+private:
+    void FollowScreen();
+    void FaceCamera();
+    void DrawWorld(const View& view);
+    void DrawScreen();
+    UiBatch& Batch();
+
+    std::vector<Ref<Canvas>> m_canvases;
+    std::vector<Layer> m_layers;
+    Vec2Int m_screenSize;
+    PointerDispatcher m_pointers;
+    std::unique_ptr<UiBatch> m_batch;
+};
+
+} // namespace Zorvik

@@ -1,0 +1,147 @@
+#include "engine/ui/CanvasWalk.h"
+
+#include "engine/base/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/RoundedImage.h"
+
+namespace Zorvik {
+namespace {
+
+/// What an object inherits from those above it.
+struct Inherited {
+    void Apply(const CanvasGroup* group) {
+        if (!group)
+            return;
+        alpha *= Clamp01(group->alpha);
+        blocksRaycasts = blocksRaycasts && group->blocksRaycasts;
+    }
+
+    float alpha = 1;
+    bool blocksRaycasts = true;
+    bool hasRaycaster = false;
+    const ClipArea* clip = nullptr;
+};
+
+Vec3 NormalOf(const Mat4& toWorld) {
+    return glm::cross(Vec3(toWorld[0]), Vec3(toWorld[1]));
+}
+
+ClipArea ClipOf(const Mask& mask, const ClipArea* outer) {
+    const RectTransform& rect = mask.GetRect();
+    Mat4 toWorld = rect.LocalToWorld();
+    toWorld[2] = Vec4(glm::normalize(NormalOf(toWorld)), 0);
+    ClipArea clip{glm::inverse(toWorld), rect.LocalRect(), mask.radius.value_or(0), outer};
+    const Ref<RoundedImage> shape = mask.GetComponent<RoundedImage>();
+    if (shape && !mask.radius) {
+        clip.rect = shape->FaceRect();
+        clip.radius = shape->FaceRadius();
+    }
+    return clip;
+}
+
+/// Calls `visitor.Visit` for the objects in drawing order, and skips the branches that `visitor.Wants` turns down.
+template <class Visitor>
+void Walk(const SceneObject& object, const Canvas& layer, Inherited state, Visitor& visitor) {
+    if (!object.IsActive() || SqrLength(NormalOf(object.GetTransform().LocalToWorld())) == 0)
+        return;
+    if (const Ref<Canvas> canvas = object.GetComponent<Canvas>()) {
+        if (canvas != &layer && (!canvas->IsEnabled() || canvas->overrideSorting))
+            return;
+        state.hasRaycaster = FindEnabled<Raycaster>(object) != nullptr;
+    }
+    state.Apply(FindEnabled<CanvasGroup>(object));
+    if (!visitor.Wants(state))
+        return;
+
+    ClipArea clip;
+    if (const RectTransform* rect = RectTransform::Of(object)) {
+        const Mask* mask = FindEnabled<Mask>(object);
+        visitor.Visit(*rect, state, !mask || mask->showGraphic);
+        if (mask) {
+            clip = ClipOf(*mask, state.clip);
+            state.clip = &clip;
+        }
+    }
+    for (const auto& child : object.Children())
+        Walk(*child, layer, state, visitor);
+}
+
+template <class Visitor>
+void WalkLayer(const Canvas& layer, Visitor& visitor) {
+    Inherited state;
+    for (const SceneObject* above = layer.GetObject().Parent(); above; above = above->Parent())
+        state.Apply(FindEnabled<CanvasGroup>(*above));
+    Walk(layer.GetObject(), layer, state, visitor);
+}
+
+Graphic* AsEnabledGraphic(Component& component) {
+    return component.IsEnabled() ? dynamic_cast<Graphic*>(&component) : nullptr;
+}
+
+struct Paint {
+    static bool Wants(const Inherited& state) { return state.alpha > 0; }
+
+    void Visit(const RectTransform& rect, const Inherited& state, bool isShown) const {
+        if (!isShown)
+            return;
+        if (const SoftShadow* shadow = FindEnabled<SoftShadow>(rect.GetObject())) {
+            Painter painter(batch, rect.LocalToWorld(), pixelsPerWorldUnit, state.clip);
+            painter.alpha = state.alpha;
+            shadow->Paint(painter);
+        }
+        for (const auto& component : rect.GetObject().Components()) {
+            Graphic* graphic = AsEnabledGraphic(*component);
+            if (!graphic)
+                continue;
+            Painter painter(batch, rect.LocalToWorld(), pixelsPerWorldUnit, graphic->maskable ? state.clip : nullptr);
+            painter.alpha = state.alpha * Clamp01(graphic->renderAlpha);
+            painter.greyScale = graphic->greyScale;
+            Guarded(graphic, [&] { graphic->Paint(painter); });
+        }
+    }
+
+    UiBatch& batch;
+    float pixelsPerWorldUnit;
+};
+
+struct Hit {
+    static bool Wants(const Inherited& state) { return state.blocksRaycasts; }
+
+    static bool IsInside(const ClipArea* clip, Vec3 point) {
+        return !clip || (clip->rect.Contains(clip->fromWorld * Vec4(point, 1)) && IsInside(clip->outer, point));
+    }
+
+    void Visit(const RectTransform& rect, const Inherited& state, bool /*isShown*/) {
+        if (!state.hasRaycaster)
+            return;
+        for (const auto& component : rect.GetObject().Components()) {
+            Graphic* graphic = AsEnabledGraphic(*component);
+            if (!graphic || !graphic->raycastTarget)
+                continue;
+            const std::optional<Vec2> point = rect.ScreenToLocal(screenPoint);
+            if (!point || !graphic->Covers(*point))
+                continue;
+            if (!graphic->maskable || IsInside(state.clip, rect.TransformPoint(Vec3(*point, 0))))
+                frontmost = graphic;
+        }
+    }
+
+    Vec2 screenPoint;
+    Graphic* frontmost = nullptr;
+};
+
+} // namespace
+
+void PaintCanvas(const Canvas& canvas, UiBatch& batch, float pixelsPerWorldUnit) {
+    Paint paint{batch, pixelsPerWorldUnit};
+    WalkLayer(canvas, paint);
+}
+
+Graphic* HitCanvas(const Canvas& canvas, Vec2 screenPoint) {
+    Hit hit{screenPoint};
+    WalkLayer(canvas, hit);
+    return hit.frontmost;
+}
+
+} // namespace Zorvik

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/Pointer.h"
+
+#include <vector>
+
+namespace Zorvik {
+
+class SceneObject;
+struct Touch;
+
+/// Turns touches into the calls of PressHandler and DragHandler, and the Enter key into a submit.
+class PointerDispatcher {
+public:
+    void Dispatch();
+
+private:
+    struct Pointer {
+        PointerEvent event;
+        Ref<SceneObject> pressed;
+        Ref<SceneObject> dragged;
+        bool isDragging = false;
+    };
+
+    static void Press(Pointer& pointer);
+    static void Move(Pointer& pointer);
+    static void Release(const Pointer& pointer, bool mayClick);
+    void Follow(const Touch& touch);
+
+    std::vector<Pointer> m_pointers;
+};
+
+} // namespace Zorvik
