@@ -56,7 +56,9 @@ protected:
 private:
     friend class NavigationSurface;
 
-    /// Finds its surface and follows a transform that the game has moved. False if there is no surface.
+    void Enlist();
+    /// Catches up with the mesh, with a transform that the game has moved and with a pending destination. False if
+    /// there is no surface.
     bool Join();
     /// False if it is going to stand still.
     bool BeginMove(float delta);

@@ -40,6 +40,7 @@ private:
     /// Builds the mesh if that is still to do, and leaves the holes as they are.
     NavigationMesh& BuiltMesh();
     const std::shared_ptr<Crowd>& GetCrowd();
+    void UpdateHoles();
     void MoveAgents();
 
     LayerMask m_groundLayers;

@@ -13,6 +13,8 @@ struct ColliderShape {
 
     /// True when it is scaled to nothing, and so touches nothing.
     bool IsEmpty() const;
+    /// How far the box of its extents reaches from the centre in a direction of the world.
+    float ReachAlong(Vec3 direction) const;
 
     Kind kind = Kind::Box;
     Vec3 center;
