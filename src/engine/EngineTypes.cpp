@@ -2,12 +2,26 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/navigation/NavigationAgent.h"
+#include "engine/navigation/NavigationObstacle.h"
+#include "engine/navigation/NavigationSurface.h"
+#include "engine/physics/GroundCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
 
 namespace Zorvik {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Transform>();
+
+    types.Add<BoxCollider>();
+    types.Add<CapsuleCollider>();
+    types.Add<GroundCollider>();
+    types.Add<SphereCollider>();
+    types.Add<Rigidbody>();
+    types.Add<NavigationAgent>();
+    types.Add<NavigationObstacle>();
+    types.Add<NavigationSurface>();
 
     types.Add<AudioClip>();
     types.Add<AudioListener>();

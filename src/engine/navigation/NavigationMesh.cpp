@@ -6,6 +6,9 @@
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
+#include <stdexcept>
+#include <utility>
+
 namespace Zorvik {
 namespace {
 
