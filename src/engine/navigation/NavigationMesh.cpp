@@ -69,7 +69,8 @@ NavigationMesh::NavigationMesh(const NavigationGeometry& geometry)
     baker.Bake(m_tiles->cache);
     for (int i = 0; i < m_tiles->cache.getTileCount(); ++i) {
         const dtCompressedTile* tile = m_tiles->cache.getTile(i);
-        if (tile->header && dtStatusFailed(m_tiles->cache.buildNavMeshTile(m_tiles->cache.getTileRef(tile), &Polygons())))
+        if (tile->header &&
+            dtStatusFailed(m_tiles->cache.buildNavMeshTile(m_tiles->cache.getTileRef(tile), &Polygons())))
             Log::Error("The navigation mesh near ({:.0f}, {:.0f}) could not be built.", tile->header->bmin[0],
                        tile->header->bmin[2]);
     }

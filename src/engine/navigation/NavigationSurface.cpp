@@ -36,7 +36,8 @@ void AddFloor(std::vector<Vec3>& floors, const Collider& collider) {
         return;
     }
     const auto rim = [&](int side) {
-        return footprint.center + AngleAxis(360.0f * float(side) / kRoundFloorSides, kUp) * kRight * footprint.extents.x;
+        return footprint.center +
+               AngleAxis(360.0f * float(side) / kRoundFloorSides, kUp) * kRight * footprint.extents.x;
     };
     for (int side = 0; side < kRoundFloorSides; ++side)
         floors.insert(floors.end(), {footprint.center, rim(side), rim(side + 1)});

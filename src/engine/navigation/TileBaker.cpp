@@ -62,8 +62,8 @@ bool AddLayer(dtTileCache& cache, const rcHeightfieldLayer& layer, Vec2Int tile,
                                   .maxy = uint8_t(layer.maxy)};
     unsigned char* data = nullptr;
     int size = 0;
-    if (dtStatusFailed(
-            dtBuildTileCacheLayer(cache.getCompressor(), &header, layer.heights, layer.areas, layer.cons, &data, &size)))
+    if (dtStatusFailed(dtBuildTileCacheLayer(cache.getCompressor(), &header, layer.heights, layer.areas, layer.cons,
+                                             &data, &size)))
         return false;
     if (dtStatusSucceed(cache.addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
         return true;

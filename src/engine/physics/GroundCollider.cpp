@@ -21,8 +21,8 @@ Outline Rounded(const Outline& outline, float rounding) {
         for (int step = 0; step <= segments; ++step) {
             const float t = float(step) / float(segments);
             const Vec2 point = corner + back * (1 - t) * (1 - t) + ahead * t * t;
-            if (rounded.empty() || std::min(glm::distance(point, rounded.back()),
-                                            glm::distance(point, rounded.front())) > kThinnestBand)
+            if (rounded.empty() ||
+                std::min(glm::distance(point, rounded.back()), glm::distance(point, rounded.front())) > kThinnestBand)
                 rounded.push_back(point);
         }
     }

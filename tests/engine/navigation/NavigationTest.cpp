@@ -10,10 +10,10 @@ namespace {
 /// A field with a fence across it at x = 0, a narrow gate in that at z = 8, and a pier that is not built yet.
 constexpr std::string_view kFarm = R"(
 name: Farm
-components: [NavigationSurface: {groundLayers: [3]}]
+components: [NavigationSurface: {groundLayers: [Ground]}]
 children:
-  - {name: Land, layer: 3, components: [GroundCollider: {outlines: [[[-15, -15], [15, -15], [15, 15], [-15, 15]]]}]}
-  - {name: Pier, layer: 3, active: false, position: [18, -0.5, 0], components: [BoxCollider: {size: [8, 1, 2]}]}
+  - {name: Land, layer: Ground, components: [GroundCollider: {outlines: [[[-15, -15], [15, -15], [15, 15], [-15, 15]]]}]}
+  - {name: Pier, layer: Ground, active: false, position: [18, -0.5, 0], components: [BoxCollider: {size: [8, 1, 2]}]}
   - {name: South, position: [0, 0.5, -4], components: [BoxCollider: {size: [0.05, 1, 22.6]}]}
   - {name: North, position: [0, 0.5, 12], components: [BoxCollider: {size: [0.05, 1, 6.6]}]}
   - {name: Gate, active: false, position: [0, 0, 8], components: [NavigationObstacle: {size: [0.2, 1, 2]}]}
@@ -220,7 +220,8 @@ TEST_F(NavigationTest, TheSameSeedGivesTheSamePositions) {
         for (int i = 0; i < 12; ++i) {
             NavigationAgent& agent = SpawnAgent(anywhere());
             agent.SetDestination(anywhere());
-            SceneObject& crate = Spawn("{rotation: [20, 0, 30], components: [Rigidbody: {friction: 0.5}, BoxCollider]}");
+            SceneObject& crate =
+                Spawn("{rotation: [20, 0, 30], components: [Rigidbody: {friction: 0.5}, BoxCollider]}");
             crate.GetTransform().SetPosition(anywhere() * 0.2f + kUp * float(1 + i));
             movers.insert(movers.end(), {agent.GetTransform(), crate.GetTransform()});
         }

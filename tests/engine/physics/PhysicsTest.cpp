@@ -48,7 +48,7 @@ protected:
     void SpawnIsland() {
         Spawn(R"(
             name: Island
-            layer: 3
+            layer: Ground
             components:
               - GroundCollider:
                   outlines: [[[-20, -20], [20, -20], [20, 20], [-20, 20]]]
@@ -163,7 +163,7 @@ TEST_F(PhysicsTest, RaysFindTheGroundInsideItsOutlineOnly) {
 }
 
 TEST_F(PhysicsTest, ARayGivesTheNearestHitThatItIsAllowed) {
-    Spawn("{name: Far, layer: 3, position: [0, 0, 9], scale: 4, components: [BoxCollider]}");
+    Spawn("{name: Far, layer: Ground, position: [0, 0, 9], scale: 4, components: [BoxCollider]}");
     Spawn("{name: Near, position: [0, 0, 5], components: [SphereCollider]}");
     Spawn("{name: Zone, position: [0, 0, 2], components: [CapsuleCollider: {isTrigger: true}]}");
     Spawn("{name: Flat, position: [0, 0, 1], scale: [1, 1, 0], components: [BoxCollider]}");
