@@ -7,6 +7,12 @@
 #include "engine/navigation/NavigationSurface.h"
 #include "engine/physics/GroundCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Ground.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/Scatter.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 
 namespace Zorvik {
@@ -22,6 +28,15 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<NavigationAgent>();
     types.Add<NavigationObstacle>();
     types.Add<NavigationSurface>();
+    types.Add<Camera>();
+    types.Add<Ground>();
+    types.Add<GroundPatch>();
+    types.Add<LineRenderer>();
+    types.Add<Model>();
+    types.Add<ModelOutline>();
+    types.Add<ModelRenderer>();
+    types.Add<Scatter>();
+    types.Add<SpriteRenderer>();
 
     types.Add<AudioClip>();
     types.Add<AudioListener>();

@@ -1,10 +1,37 @@
 #include "app/Game.h"
 #include "authoring/Commands.h"
+#include "authoring/Preview.h"
 #include "engine/platform/ContentFolder.h"
+#include "engine/platform/Window.h"
 
 #include <CLI/CLI.hpp>
 
-int main(int argc, char** argv) {
+namespace Zorvik {
+namespace {
+
+const CLI::App* AddPreviewCommand(CLI::App& app, PreviewOptions& options) {
+    CLI::App& command = *app.add_subcommand("preview", "Draw models, templates or scenes into a picture");
+    command.add_option("names", options.names, "Models, templates or scenes; a name ending in / is a whole folder")->required();
+    command.add_option("--out", options.out, "The PNG file to write")->required();
+    command.add_option("--size", options.size, "Of each picture, as WxH")->check([](const std::string& text) {
+        return ParseWindowSize(text) ? "" : "expected WxH, such as 540x960";
+    });
+    command.add_option("--columns", options.columns, "Of a sheet")->check(CLI::PositiveNumber);
+    command.add_option("--at", options.at, "Look at x,z or x,y,z")->delimiter(',')->expected(2, 3);
+    command.add_option("--distance", options.distance, "Of the camera; the game's is 40")->check(CLI::PositiveNumber);
+    command.add_option("--pitch", options.pitch, "Degrees that the camera looks down; the game's is 46");
+    command.add_option("--yaw", options.yaw, "Degrees to walk the camera around the subject");
+    command.add_option("--frames", options.frames, "Frames to play first")->check(CLI::PositiveNumber);
+    command.add_option("--clip", options.clip, "Play this clip on the models");
+    command.add_option("--time", options.times, "Seconds to play first; several, as 0,0.2,0.4, give a picture each")
+        ->delimiter(',');
+    return &command;
+}
+
+} // namespace
+} // namespace Zorvik
+
+int main(int argc, char** argv) try {
     using namespace Zorvik;
 
     CLI::App app("Tools for those who author Dustmeadow's content.");
@@ -12,6 +39,8 @@ int main(int argc, char** argv) {
     std::filesystem::path content = FindContentFolder();
     app.add_option("--content", content, "The content folder")->type_name("DIR");
     const CLI::App* check = app.add_subcommand("check", "Load everything and report each mistake");
+    PreviewOptions previewOptions;
+    const CLI::App* preview = AddPreviewCommand(app, previewOptions);
 
     try {
         app.parse(argc, argv);
@@ -27,5 +56,10 @@ int main(int argc, char** argv) {
     AssembleGame(options);
     if (check->parsed())
         return CheckContent(options);
+    if (preview->parsed())
+        Preview(previewOptions, options);
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "authoring: " << error.what() << '\n';
     return 1;
 }

@@ -8,6 +8,11 @@
 
 namespace Zorvik {
 
+/// A share from 0 to 1 as a channel from 0 to 255.
+inline uint8_t ToUnitByte(float share) {
+    return uint8_t(std::lround(Clamp01(share) * 255));
+}
+
 /// An RGBA picture in memory: top row first, alpha not premultiplied.
 struct Bitmap {
     using Pixel = glm::u8vec4;

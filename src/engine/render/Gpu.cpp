@@ -78,6 +78,11 @@ void Gpu::Clear(const Vec4& color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void Gpu::ClearDepth() {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
 void Gpu::Finish() {
     glFinish();
 }

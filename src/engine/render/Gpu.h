@@ -38,6 +38,7 @@ public:
     static void ClearScissor();
     /// Clears the colour and depth of the bound target.
     static void Clear(const Vec4& color);
+    static void ClearDepth();
     /// Blocks until everything asked for has been drawn.
     static void Finish();
 

@@ -40,11 +40,14 @@ void GpuMesh::SetInstanceLayout(size_t instanceSize, std::initializer_list<Verte
     Describe(m_instances, instanceSize, attributes, 1);
 }
 
-void GpuMesh::SetIndices(std::span<const uint32_t> indices) {
+void GpuMesh::SetIndices(std::span<const uint32_t> indices, std::span<const uint32_t> more) {
+    const auto firstBytes = static_cast<GLsizeiptr>(indices.size_bytes());
+    const auto moreBytes = static_cast<GLsizeiptr>(more.size_bytes());
     glBindVertexArray(m_layout.id());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 GL_DYNAMIC_DRAW);
-    m_indexCount = indices.size();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, firstBytes + moreBytes, nullptr, GL_DYNAMIC_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, firstBytes, indices.data());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, firstBytes, moreBytes, more.data());
+    m_indexCount = indices.size() + more.size();
 }
 
 void GpuMesh::Draw(size_t firstIndex, size_t indexCount) const {
@@ -61,13 +64,13 @@ void GpuMesh::Fill(const GpuHandle& buffer, std::span<const std::byte> bytes) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_DYNAMIC_DRAW);
 }
 
-void GpuMesh::DrawRepeated(size_t count) const {
-    if (count == 0 || m_indexCount == 0)
+void GpuMesh::DrawRepeated(size_t count, size_t indexCount) const {
+    if (count == 0 || indexCount == 0)
         return;
     glBindVertexArray(m_layout.id());
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(m_indexCount), GL_UNSIGNED_INT, nullptr,
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(count));
-    Count(m_indexCount * count);
+    Count(indexCount * count);
 }
 
 } // namespace Zorvik

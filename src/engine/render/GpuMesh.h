@@ -30,20 +30,20 @@ public:
     void SetVertices(const std::vector<Vertex>& vertices) {
         Fill(m_vertices, std::as_bytes(std::span(vertices)));
     }
-    void SetIndices(std::span<const uint32_t> indices);
+    void SetIndices(std::span<const uint32_t> indices, std::span<const uint32_t> more = {});
 
     /// Draws with the shader in use.
     void Draw() const { Draw(0, m_indexCount); }
     void Draw(size_t firstIndex, size_t indexCount) const;
     template <class Instance>
-    void DrawInstances(const std::vector<Instance>& instances) {
+    void DrawInstances(const std::vector<Instance>& instances, size_t indexCount = SIZE_MAX) {
         Fill(m_instances, std::as_bytes(std::span(instances)));
-        DrawRepeated(instances.size());
+        DrawRepeated(instances.size(), std::min(indexCount, m_indexCount));
     }
 
 private:
     static void Fill(const GpuHandle& buffer, std::span<const std::byte> bytes);
-    void DrawRepeated(size_t count) const;
+    void DrawRepeated(size_t count, size_t indexCount) const;
 
     GpuHandle m_layout{GpuHandle::Kind::VertexArray};
     GpuHandle m_vertices{GpuHandle::Kind::Buffer};

@@ -11,6 +11,11 @@ namespace Zorvik {
 /// Draws frames. A run without a window draws only when a picture is asked for, so no game logic may hang on this.
 class Rendering {
 public:
+    /// Of multisampled edge smoothing.
+    static constexpr int kSamples = 4;
+
+    /// Raised for each camera before anything is read for drawing: the last moment to pose what it sees.
+    static inline StaticEvent<const View&> onBeforeDraw;
     /// Raised for each camera once solid things and world sprites are drawn, in this order. Subscribers set their own
     /// shader and state.
     static inline StaticEvent<const View&> onDrawWorldEffects;
@@ -18,6 +23,8 @@ public:
     /// Raised last, over the whole screen, with no depth buffer and no edge smoothing.
     static inline StaticEvent<> onDrawOverlay;
 
+    /// Opens a hidden graphics context for the rest of the run, if there is none. Throws when that fails.
+    static void RequireContext();
     /// Draws every camera and the overlay. Needs a graphics context.
     static const RenderTarget& DrawFrame();
     /// What the last frame cost.

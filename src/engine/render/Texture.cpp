@@ -60,8 +60,7 @@ void Texture::Bind(int unit) const {
 }
 
 RenderTarget::RenderTarget(Vec2Int size, int samples) : m_texture(size), m_samples(samples) {
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    const TargetGuard guard;
     glBindFramebuffer(GL_FRAMEBUFFER, m_flat.id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture.id(), 0);
     if (samples > 0) {
@@ -73,7 +72,6 @@ RenderTarget::RenderTarget(Vec2Int size, int samples) : m_texture(size), m_sampl
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture.id(), 0);
         AttachBuffer(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, m_texture.size(), samples);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 
 void RenderTarget::Bind() const {
@@ -81,9 +79,19 @@ void RenderTarget::Bind() const {
     glViewport(0, 0, size().x, size().y);
 }
 
-void RenderTarget::Resolve() const {
+void RenderTarget::Resolve(bool keepsDepth) const {
     if (m_color)
         Copy(m_deep->id(), m_flat.id(), size());
+    if (m_deep && !keepsDepth) {
+        // Spares a phone's tiled processor from writing the depth out to memory.
+        const GLenum depth = GL_DEPTH_ATTACHMENT;
+        glBindFramebuffer(GL_FRAMEBUFFER, m_deep->id());
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
+    }
+    BindTexture();
+}
+
+void RenderTarget::BindTexture() const {
     glBindFramebuffer(GL_FRAMEBUFFER, m_flat.id());
     glViewport(0, 0, size().x, size().y);
 }
@@ -99,6 +107,19 @@ Bitmap RenderTarget::Read() const {
 
 void RenderTarget::Present() const {
     Copy(m_flat.id(), 0, size());
+}
+
+TargetGuard::TargetGuard() : m_isScissored(glIsEnabled(GL_SCISSOR_TEST)) {
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &m_framebuffer);
+    glGetIntegerv(GL_VIEWPORT, &m_viewport.x);
+    Gpu::ClearScissor();
+}
+
+TargetGuard::~TargetGuard() {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    glViewport(m_viewport.x, m_viewport.y, m_viewport.z, m_viewport.w);
+    if (m_isScissored)
+        glEnable(GL_SCISSOR_TEST);
 }
 
 } // namespace Zorvik

@@ -44,7 +44,9 @@ public:
     /// Sends the next draws here, over the whole target.
     void Bind() const;
     /// Makes what was drawn appear in the texture. Later draws go straight to it, without depth or smoothing.
-    void Resolve() const;
+    void Resolve(bool keepsDepth = false) const;
+    /// Sends the next draws straight to the texture.
+    void BindTexture() const;
     Bitmap Read() const;
     /// Copies the texture to the window.
     void Present() const;
@@ -60,6 +62,20 @@ private:
     std::optional<GpuHandle> m_deep;
     std::optional<GpuHandle> m_color;
     std::optional<GpuHandle> m_depth;
+};
+
+/// Puts back the target, viewport and scissor that were in use when it was made.
+class TargetGuard {
+public:
+    TargetGuard();
+    ~TargetGuard();
+    TargetGuard(const TargetGuard&) = delete;
+    TargetGuard& operator=(const TargetGuard&) = delete;
+
+private:
+    int m_framebuffer = 0;
+    glm::ivec4 m_viewport{0};
+    bool m_isScissored;
 };
 
 } // namespace Zorvik

@@ -6,6 +6,11 @@ namespace Zorvik {
 
 /// What one camera is drawing right now.
 struct View {
+    /// `projection` is left-handed.
+    static View Looking(Vec3 position, Quat rotation, const Mat4& projection, Vec2Int size);
+
+    float MetresPerPixel(Vec3 point) const;
+
     Mat4 viewProjection{1.0f};
     Frustum frustum;
     Vec3 position{0.0f};

@@ -1,0 +1,201 @@
+#include "engine/render/GroundSurface.h"
+
+#include "engine/render/Lighting.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/Shader.h"
+#include "engine/render/View.h"
+#include "engine/scene/Transform.h"
+
+namespace Zorvik {
+namespace {
+
+/// In metres, which are also its cells.
+constexpr int kTileSide = 8;
+constexpr int kPixelsPerMetre = 8;
+constexpr float kHorizon = 150;
+/// A cell whose corners are all this far from the waterline has none of it, nor any wet sand.
+constexpr float kShoreCellReach = 0.9f;
+constexpr float kPatchReach = 2;
+
+Bitmap::Pixel PaintPixel(const GroundSample& sample, Vec2 point) {
+    const Vec2 slanted(point.x * 0.8f + point.y * 0.6f, point.y * 0.8f - point.x * 0.6f);
+    const float broad = GroundNoise(slanted * 0.33f) * 0.7f + GroundNoise(point * 0.9f + 7.0f) * 0.3f;
+    return {ToUnitByte(sample.sand * 0.5f + 0.5f), ToUnitByte(sample.soil * 0.5f + 0.5f), ToUnitByte(broad),
+            ToUnitByte(GroundNoise(slanted * 1.1f + 19.0f))};
+}
+
+} // namespace
+
+GroundSurface::GroundSurface(Ground& ground)
+    : m_ground(ground), m_area(ground.WorldArea()), m_tileCount(glm::ceil(m_area.Size() / float(kTileSide))),
+      m_paint(m_tileCount * kTileSide * kPixelsPerMetre), m_shore(m_paint.size(), {TextureFormat::HalfFloat}),
+      m_shadows(m_area.min, m_tileCount, kTileSide), m_mesh(sizeof(Vec3), {{0, 3, 0}}) {
+    const float height = ground.GetTransform().Position().y;
+    for (int i = 0; i < m_tileCount.x * m_tileCount.y; ++i) {
+        Tile& tile = m_tiles.emplace_back();
+        tile.place = {i % m_tileCount.x, i / m_tileCount.x};
+        const Vec2 min = m_area.min + Stretched(tile.place * kTileSide);
+        const Vec2 max = m_area.min + Stretched((tile.place + 1) * kTileSide);
+        tile.bounds = {{min.x, height - 1, min.y}, {max.x, height, max.y}};
+    }
+}
+
+Rect GroundSurface::AreaOf(const Tile& tile) const {
+    return {m_area.min + Vec2(tile.place * kTileSide), m_area.min + Vec2((tile.place + 1) * kTileSide)};
+}
+
+Vec2 GroundSurface::Stretched(Vec2Int corner) const {
+    const Vec2 outward = Vec2(glm::equal(corner, m_tileCount * kTileSide)) - Vec2(glm::equal(corner, Vec2Int(0)));
+    return Vec2(corner) + outward * kHorizon;
+}
+
+void GroundSurface::InvalidateShadows(const Rect& area) {
+    for (Tile& tile : m_tiles) {
+        if (!tile.staleSince && AreaOf(tile).Overlaps(area))
+            tile.staleSince = m_preparations;
+    }
+}
+
+void GroundSurface::InvalidatePaint(const GroundArea& patch) {
+    if (patch.paint == GroundPaint::None)
+        return;
+    const Rect reach{patch.region.bounds().min - kPatchReach, patch.region.bounds().max + kPatchReach};
+    for (Tile& tile : m_tiles)
+        tile.isPainted &= !AreaOf(tile).Overlaps(reach);
+}
+
+void GroundSurface::TrackPatches() {
+    const std::vector<Ref<GroundPatch>>& patches = RenderScene::Get().patches;
+    const auto areaOf = [](const Ref<GroundPatch>& patch) -> const GroundArea& { return patch->Area(); };
+    if (std::ranges::equal(patches, m_patches, {}, areaOf))
+        return;
+    std::vector<GroundArea> before = std::exchange(m_patches, {});
+    for (const Ref<GroundPatch>& patch : patches) {
+        if (!RemoveFirst(before, m_patches.emplace_back(patch->Area())))
+            InvalidatePaint(patch->Area());
+    }
+    for (const GroundArea& gone : before)
+        InvalidatePaint(gone);
+}
+
+void GroundSurface::Prepare(const View& view, bool isStill) {
+    ++m_preparations;
+    TrackPatches();
+    m_visibleTiles.clear();
+    Tile* stalest = nullptr;
+    for (size_t i = 0; i < m_tiles.size(); ++i) {
+        Tile& tile = m_tiles[i];
+        if (!view.frustum.Sees(tile.bounds))
+            continue;
+        m_visibleTiles.push_back(i);
+        if (tile.points.empty())
+            BuildTriangles(tile);
+        if (!tile.isPainted)
+            Paint(tile);
+        if (!tile.isShaded || (isStill && tile.staleSince))
+            Shade(tile);
+        if (tile.staleSince && (!stalest || tile.staleSince < stalest->staleSince))
+            stalest = &tile;
+    }
+    if (stalest)
+        Shade(*stalest);
+}
+
+void GroundSurface::Shade(Tile& tile) {
+    m_shadows.Redraw(tile.place);
+    tile.isShaded = true;
+    tile.staleSince.reset();
+}
+
+void GroundSurface::Paint(Tile& tile) {
+    // One pixel of the neighbours too, which filtering reads at the tile's edge.
+    const Vec2Int first = glm::max(tile.place * kTileSide * kPixelsPerMetre - 1, 0);
+    const Vec2Int end = glm::min((tile.place + 1) * kTileSide * kPixelsPerMetre + 1, m_paint.size());
+    const Rect near{AreaOf(tile).min - kPatchReach, AreaOf(tile).max + kPatchReach};
+    std::vector<GroundArea> patches;
+    std::ranges::copy_if(m_patches, std::back_inserter(patches), [&](const GroundArea& patch) {
+        return patch.paint != GroundPaint::None && patch.region.bounds().Overlaps(near);
+    });
+
+    std::vector<Bitmap::Pixel> paint;
+    std::vector<float> shore;
+    for (int y = first.y; y < end.y; ++y) {
+        for (int x = first.x; x < end.x; ++x) {
+            const Vec2 point = m_area.min + (Vec2(x, y) + 0.5f) / float(kPixelsPerMetre);
+            GroundSample sample = m_ground->Sample({point.x, 0, point.y});
+            for (const GroundArea& patch : patches)
+                PaintOver(sample, patch, point);
+            paint.push_back(PaintPixel(sample, point));
+            shore.push_back(-sample.water);
+        }
+    }
+    m_paint.Upload(first, end - first, paint.data());
+    m_shore.Upload(first, end - first, shore.data());
+    tile.isPainted = true;
+}
+
+void GroundSurface::BuildTriangles(Tile& tile) const {
+    constexpr uint32_t kRow = kTileSide + 1;
+    std::array<float, kRow * kRow> inland{};
+    for (uint32_t i = 0; i < inland.size(); ++i) {
+        const Vec2Int corner = tile.place * kTileSide + Vec2Int(i % kRow, i / kRow);
+        const GroundSample sample = m_ground->Sample({m_area.min.x + float(corner.x), 0, m_area.min.y + float(corner.y)});
+        inland[i] = sample.water;
+        const Vec2 point = Stretched(corner);
+        tile.points.emplace_back(point.x, sample.Descent(), point.y);
+    }
+    for (uint32_t cell = 0; cell < kTileSide * kTileSide; ++cell) {
+        const uint32_t a = cell / kTileSide * kRow + cell % kTileSide;
+        const uint32_t b = a + kRow, c = b + 1, d = a + 1;
+        const auto [least, most] = std::minmax({inland[a], inland[b], inland[c], inland[d]});
+        const CellKind kind = least > kShoreCellReach ? kLand : most < -kShoreCellReach ? kWater : kShore;
+        tile.triangles[kind].insert(tile.triangles[kind].end(), {a, b, c, a, c, d});
+    }
+}
+
+void GroundSurface::Draw(const View& view) {
+    m_points.clear();
+    m_indices.clear();
+    for (const size_t index : m_visibleTiles)
+        m_points.insert(m_points.end(), m_tiles[index].points.begin(), m_tiles[index].points.end());
+    std::array<size_t, kCellKindCount + 1> starts{};
+    for (int kind = 0; kind < kCellKindCount; ++kind) {
+        uint32_t firstPoint = 0;
+        for (const size_t index : m_visibleTiles) {
+            for (const uint32_t point : m_tiles[index].triangles[kind])
+                m_indices.push_back(firstPoint + point);
+            firstPoint += uint32_t(m_tiles[index].points.size());
+        }
+        starts[kind + 1] = m_indices.size();
+    }
+    m_mesh.SetVertices(m_points);
+    m_mesh.SetIndices(m_indices);
+
+    const Vec3 corner(m_area.min.x, m_ground->GetTransform().Position().y, m_area.min.y);
+    const Vec3 lookedAt = view.position + view.forward * ((view.position.y - corner.y) / std::max(-view.forward.y, 0.3f));
+    const GroundColors& colors = m_ground->colors;
+    m_shore.Bind(2);
+    m_shadows.texture().Bind(1);
+    m_paint.Bind(0);
+    Gpu::SetState({.depthTest = true, .depthWrite = true});
+    constexpr std::string_view kDefines[kCellKindCount] = {"LAND", "LAND WATER", "WATER"};
+    for (int kind = 0; kind < kCellKindCount; ++kind) {
+        if (starts[kind] == starts[kind + 1])
+            continue;
+        const Shader& shader = UseWorldShader("ground", kDefines[kind], view);
+        shader.Set("u_shadow", 1);
+        shader.Set("u_shore", 2);
+        shader.Set("u_corner", corner);
+        shader.Set("u_size", Vec2(m_tileCount * kTileSide));
+        shader.Set("u_blur", std::max(view.MetresPerPixel(lookedAt) * 0.8f, 0.01f));
+        shader.Set("u_grass", Vec3(colors.grass.ToVec4()));
+        shader.Set("u_darkGrass", Vec3(colors.darkGrass.ToVec4()));
+        shader.Set("u_sand", Vec3(colors.sand.ToVec4()));
+        shader.Set("u_soil", Vec3(colors.soil.ToVec4()));
+        shader.Set("u_shallow", Vec3(colors.shallow.ToVec4()));
+        shader.Set("u_deep", Vec3(colors.deep.ToVec4()));
+        m_mesh.Draw(starts[kind], starts[kind + 1] - starts[kind]);
+    }
+}
+
+} // namespace Zorvik
