@@ -193,14 +193,16 @@ void Preview(const PreviewOptions& options, const EngineOptions& engineOptions) 
     const Vec2Int size = PictureSize(options, subjects, count);
     const int fitting = times.size() > 1 ? int(times.size()) : int(std::ceil(std::sqrt(float(count) * 1.3f)));
     const int columns = std::min(count, options.columns > 0 ? options.columns : fitting);
-    Bitmap sheet(columns * (size.x + kGap) - kGap, (count + columns - 1) / columns * (size.y + kGap) - kGap, kSheetColor);
+    Bitmap sheet(columns * (size.x + kGap) - kGap, (count + columns - 1) / columns * (size.y + kGap) - kGap,
+                 kSheetColor);
 
     bool hasMistakes = false;
     for (int i = 0; i < count; ++i) {
         engine.reset();
         engine.emplace(engineOptions, clock);
         Screen::SetSize(size);
-        const Bitmap picture = Studio(options, count > 1).Photograph(subjects[i / times.size()], times[i % times.size()]);
+        const Bitmap picture =
+            Studio(options, count > 1).Photograph(subjects[i / times.size()], times[i % times.size()]);
         sheet.Blend(picture, i % columns * (size.x + kGap), i / columns * (size.y + kGap));
         hasMistakes |= !Content::Get().Errors().empty();
     }

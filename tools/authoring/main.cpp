@@ -11,7 +11,8 @@ namespace {
 
 const CLI::App* AddPreviewCommand(CLI::App& app, PreviewOptions& options) {
     CLI::App& command = *app.add_subcommand("preview", "Draw models, templates or scenes into a picture");
-    command.add_option("names", options.names, "Models, templates or scenes; a name ending in / is a whole folder")->required();
+    command.add_option("names", options.names, "Models, templates or scenes; a name ending in / is a whole folder")
+        ->required();
     command.add_option("--out", options.out, "The PNG file to write")->required();
     command.add_option("--size", options.size, "Of each picture, as WxH")->check([](const std::string& text) {
         return ParseWindowSize(text) ? "" : "expected WxH, such as 540x960";

@@ -76,8 +76,8 @@ Window::Window(const WindowOptions& options)
 
     const Vec2Int size = options.isHidden ? Vec2Int(kSmallestSide) : FitDisplay(options.size);
     const Uint32 flags = options.isHidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    m_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                    SDL_WINDOW_OPENGL | flags));
+    m_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                    size.y, SDL_WINDOW_OPENGL | flags));
     if (m_window)
         m_context.reset(SDL_GL_CreateContext(m_window.get()));
     if (!m_context)

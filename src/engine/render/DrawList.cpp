@@ -26,7 +26,8 @@ const Shader& UseStyle(const MeshStyle& style, const View& view) {
     }
     fmt::memory_buffer defines;
     fmt::format_to(std::back_inserter(defines), "{}{}{}{}{}", isOutline ? "OUTLINE " : "", isShadow ? "SHADOW " : "",
-                   style.isRigged ? "RIGGED " : "", style.isMorphed ? "MORPHED " : "", style.isClipped ? "CLIPPED" : "");
+                   style.isRigged ? "RIGGED " : "", style.isMorphed ? "MORPHED " : "",
+                   style.isClipped ? "CLIPPED" : "");
     return UseWorldShader("model", {defines.data(), defines.size()}, view);
 }
 

@@ -123,7 +123,8 @@ void Ground::OnLink() {
         for (Outline& outline : collider->Outlines())
             m_areas.push_back({GroundPaint::Land, Region::Polygon(std::move(outline), 0), m_beach, 1, kUnwalkedBank});
         for (Outline& hole : collider->Holes())
-            m_areas.push_back({GroundPaint::Water, Region::Polygon(std::move(hole), 0), m_riverBeach, 1, -kUnwalkedBank});
+            m_areas.push_back(
+                {GroundPaint::Water, Region::Polygon(std::move(hole), 0), m_riverBeach, 1, -kUnwalkedBank});
     }
     for (const GroundArea& area : m_authoredAreas)
         m_areas.emplace_back(area).region.Build();

@@ -139,7 +139,8 @@ void GroundSurface::BuildTriangles(Tile& tile) const {
     std::array<float, kRow * kRow> inland{};
     for (uint32_t i = 0; i < inland.size(); ++i) {
         const Vec2Int corner = tile.place * kTileSide + Vec2Int(i % kRow, i / kRow);
-        const GroundSample sample = m_ground->Sample({m_area.min.x + float(corner.x), 0, m_area.min.y + float(corner.y)});
+        const GroundSample sample =
+            m_ground->Sample({m_area.min.x + float(corner.x), 0, m_area.min.y + float(corner.y)});
         inland[i] = sample.water;
         const Vec2 point = Stretched(corner);
         tile.points.emplace_back(point.x, sample.Descent(), point.y);
@@ -172,7 +173,8 @@ void GroundSurface::Draw(const View& view) {
     m_mesh.SetIndices(m_indices);
 
     const Vec3 corner(m_area.min.x, m_ground->GetTransform().Position().y, m_area.min.y);
-    const Vec3 lookedAt = view.position + view.forward * ((view.position.y - corner.y) / std::max(-view.forward.y, 0.3f));
+    const Vec3 lookedAt =
+        view.position + view.forward * ((view.position.y - corner.y) / std::max(-view.forward.y, 0.3f));
     const GroundColors& colors = m_ground->colors;
     m_shore.Bind(2);
     m_shadows.texture().Bind(1);

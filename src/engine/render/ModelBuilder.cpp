@@ -201,7 +201,8 @@ void ModelBuilder::AddCopy(const ModelPart& part, Context context, int copy, con
     const Vec3 extraScale = glm::pow(part.grow, Vec3(float(step))) *
                             (1.0f + part.jitter.scale.value_or(Vec3(0)) * m_random.Range(-1.0f, 1.0f));
     const auto poseOf = [&](const PoseChange& change) {
-        return around * Compose(change.at.value_or(part.at) + offset, FromEuler(change.turn.value_or(part.turn) + extraTurn),
+        return around * Compose(change.at.value_or(part.at) + offset,
+                                FromEuler(change.turn.value_or(part.turn) + extraTurn),
                                 change.scale.value_or(part.scale) * extraScale);
     };
     context.pose *= poseOf({});

@@ -130,8 +130,8 @@ std::span<const ShaderProperty> ModelRenderer::Properties() const {
 }
 
 std::optional<Vec4> ModelRenderer::SharedValue(std::string_view name) const {
-    const Vec4 values[] = {tint.ToVec4(), Vec4(1),       Vec4(brightness),      Vec4(clipIn),
-                           Vec4(clipOut), outlineColor.ToVec4(), Vec4(outlineWidth)};
+    const Vec4 values[] = {tint.ToVec4(),         Vec4(1),           Vec4(brightness), Vec4(clipIn), Vec4(clipOut),
+                           outlineColor.ToVec4(), Vec4(outlineWidth)};
     static_assert(std::size(values) == std::size(kProperties));
     const ShaderProperty* property = std::ranges::find(kProperties, name, &ShaderProperty::name);
     return property == std::end(kProperties) ? std::nullopt : std::optional(values[property - kProperties]);

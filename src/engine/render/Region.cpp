@@ -66,7 +66,8 @@ void Region::Describe(Fields& fields) {
 void Region::Build() {
     m_isClosed = m_box || !m_polygon.empty();
     if (m_box) {
-        m_points = RoundCorners(Corners(Vec2(*m_box), {m_box->z, m_box->w}, 0), true, m_round.value_or(kDefaultBoxRound));
+        m_points =
+            RoundCorners(Corners(Vec2(*m_box), {m_box->z, m_box->w}, 0), true, m_round.value_or(kDefaultBoxRound));
     } else if (m_circle && !m_isClosed) {
         m_points = {Vec2(*m_circle)};
         m_radius = m_circle->z;

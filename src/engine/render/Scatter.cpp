@@ -111,7 +111,8 @@ bool Planter::Suits(const ScatterLayer& layer, Vec2 point) const {
         return region.bounds().Overlaps(reach) && region.Distance(point) < layer.margin;
     };
     const auto isNear = [&](Vec2 other) { return SqrLength(other - point) < layer.spacing * layer.spacing; };
-    if (std::ranges::any_of(m_clearings, isCleared) || (layer.spacing > 0 && std::ranges::any_of(m_spacedPoints, isNear)))
+    if (std::ranges::any_of(m_clearings, isCleared) ||
+        (layer.spacing > 0 && std::ranges::any_of(m_spacedPoints, isNear)))
         return false;
     if (!m_ground)
         return true;

@@ -44,7 +44,8 @@ void SpriteRenderer::Submit(DrawList& list, const View& view) {
     const Vec3 center = transform.Position();
     const AtlasRegion region = sprite->Locate(size / view.MetresPerPixel(center));
     list.AddQuad({center, (billboard ? view.right : transform.Right()) * half.x,
-                  (billboard ? view.up : transform.Up()) * half.y, tint, region.texture, region.uv, sortOrder, isOnTop});
+                  (billboard ? view.up : transform.Up()) * half.y, tint, region.texture, region.uv, sortOrder,
+                  isOnTop});
 }
 
 } // namespace Zorvik
