@@ -14,6 +14,16 @@
 #include "engine/render/Scatter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/AnimationSequence.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RoundedImage.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Veil.h"
 
 namespace Zorvik {
 
@@ -41,6 +51,32 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<AudioClip>();
     types.Add<AudioListener>();
     types.Add<AudioSource>();
+
+    types.Add<AnimationSequence>();
+    types.Add<Canvas>();
+    types.Add<CanvasGroup>();
+    types.Add<Graphic>();
+    types.Add<HorizontalLayout>();
+    types.Add<Image>();
+    types.Add<LayoutElement>();
+    types.Add<Mask>();
+    types.Add<RawImage>();
+    types.Add<Raycaster>();
+    types.Add<RectTransform>();
+    types.Add<RoundedImage>();
+    types.Add<SafeArea>();
+    types.Add<ScrollView>();
+    types.Add<Selectable>();
+    types.Add<SizeFitter>();
+    types.Add<Slider>();
+    types.Add<SoftShadow>();
+    types.Add<Sprite>();
+    types.Add<Text>();
+    types.Add<TextStyle>();
+    types.Add<Toggle>();
+    types.Add<Veil>();
+    types.Add<VeilHole>();
+    types.Add<VerticalLayout>();
 }
 
 } // namespace Zorvik
