@@ -1,7 +1,10 @@
 #include "engine/content/TypeRegistry.h"
+#include "progression/worlds/GameManager.h"
 
 namespace Zorvik {
 
-void RegisterProgressionTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterProgressionTypes(TypeRegistry& types) {
+    types.Add<GameManager>();
+}
 
 } // namespace Zorvik

@@ -1,7 +1,101 @@
 #include "engine/content/TypeRegistry.h"
+#include "world/entities/Entity.h"
+#include "world/entities/Inventories.h"
+#include "world/entities/PlayerInventoryEM.h"
+#include "world/entities/Sensors.h"
+#include "world/exchange/AnimatedCollectible.h"
+#include "world/exchange/ObjectExchangeManager.h"
+#include "world/handover/CurrencyStackInteractable.h"
+#include "world/handover/CurrencyStockerInteractable.h"
+#include "world/handover/SeedReceiverInteractable.h"
+#include "world/handover/SlotInteractables.h"
+#include "world/interaction/ActorEM.h"
+#include "world/interaction/CurrencyInteractionZone.h"
+#include "world/interaction/InteractableManager.h"
+#include "world/interaction/InteractionCircularFill.h"
+#include "world/interaction/InteractionWorldCanvas.h"
+#include "world/interaction/InteractionZone.h"
+#include "world/interaction/ResizeUIInteractable.h"
+#include "world/interaction/TimeInteractionZone.h"
+#include "world/map/Map.h"
+#include "world/map/MapConfig.h"
+#include "world/map/MapPools.h"
+#include "world/missions/ContextInfo.h"
+#include "world/missions/MissionManager.h"
+#include "world/missions/MissionTarget.h"
+#include "world/movement/AIMovementEM.h"
+#include "world/movement/CharacterMovementEM.h"
+#include "world/movement/ForwardMoverEM.h"
+#include "world/movement/InputMovers.h"
+#include "world/movement/MovementAnimationEC.h"
+#include "world/movement/SimpleMovers.h"
+#include "world/slots/CurrencySlotManager.h"
+#include "world/stacks/StackEM.h"
 
 namespace Zorvik {
 
-void RegisterWorldTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterWorldTypes(TypeRegistry& types) {
+    types.Add<Entity>();
+    types.Add<EntityInventoryEM>();
+    types.Add<PlayerInventoryEM>();
+    types.Add<OverlapSphereSensorEM>();
+
+    types.Add<AnimatedCollectible>();
+    types.Add<AnimatedCollectibleTester>();
+    types.Add<ObjectExchangeManager>();
+
+    types.Add<CurrencyStackInteractable>();
+    types.Add<CurrencyStockerInteractable>();
+    types.Add<SeedReceiverInteractable>();
+    types.Add<PutCurrencyInSlotInteractable>();
+    types.Add<TakeCurrencyFromSlotInteractable>();
+
+    types.Add<ActorEM>();
+    types.Add<PlayerActorEM>();
+    types.Add<CurrencyInteractionZone>();
+    types.Add<InteractableManager>();
+    types.Add<InteractionCircularFill>();
+    types.Add<InteractionWorldCanvas>();
+    types.Add<InteractionZone>();
+    types.Add<EnterInteractionZone>();
+    types.Add<InteractionZoneStay>();
+    types.Add<ResizeUIInteractable>();
+    types.Add<ResizeConverterUIInteractable>();
+    types.Add<TimeInteractionZone>();
+    types.Add<SerializedTimeInteractionZone>();
+
+    types.Add<Map>();
+    types.Add<MapConfig>();
+    types.Add<SlotTransformPool>();
+    types.Add<AnimatedBillsPool>();
+
+    types.Add<ContextInfoLibrairy>();
+    types.Add<CurrencyContextInfo>();
+    types.Add<StructureContextInfo>();
+    types.Add<PlayerContextInfo>();
+    types.Add<CharacterContextInfo>();
+    types.Add<MissionManager>();
+    types.Add<MissionTarget>();
+
+    types.Add<AIMovementEM>();
+    types.Add<CharacterMovementEM>();
+    types.Add<ForwardMoverEM>();
+    types.Add<ArrowMoverEC>();
+    types.Add<ArrowMover>();
+    types.Add<SwerveMoverEC>();
+    types.Add<SwerveMover>();
+    types.Add<MovementAnimationEC>();
+    types.Add<RigidbodyMovementEM>();
+    types.Add<RigidbodyMovement>();
+    types.Add<TransformMovementEM>();
+    types.Add<TransformMovement>();
+
+    types.Add<CurrencySlotManager>();
+
+    types.Add<StackEM>();
+    types.Add<PlayerStackEM>();
+    types.Add<WorkerStackEM>();
+    types.Add<StackedTarget>();
+}
 
 } // namespace Zorvik

@@ -34,7 +34,7 @@ protected:
 
 private:
     bool HasWorld(int worldIndex) const { return worldIndex >= 0 && worldIndex < int(maps.size()); }
-    void SwitchBehindFade(int worldIndex);
+    Routine TravelBehindFade(int worldIndex);
     void ResetCurrentWorld();
     void SetupNewWorld(int worldIndex);
 

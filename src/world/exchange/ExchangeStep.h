@@ -1,15 +1,11 @@
 #pragma once
 
-#include "engine/base/Event.h"
-#include "engine/base/Math.h"
+#include "core/utility/PositionHandler.h"
 #include "engine/tween/Ease.h"
 
 #include <optional>
 
 namespace Zorvik {
-
-class SceneObject;
-class Transform;
 
 /// One timed part of a flight. By itself it is a wait, in which the object holds still.
 class ExchangeStep {
@@ -53,12 +49,9 @@ public:
 /// Travels to a transform that may be moving; if that is destroyed, to where it last was.
 class TargetedMovement : public AMovement {
 public:
-    Vec3 GetTargetPosition() override;
+    Vec3 GetTargetPosition() override { return target.Position(); }
 
-    Ref<Transform> target;
-
-private:
-    Vec3 m_lastTargetPosition;
+    PositionHandler target;
 };
 
 /// A step while it is being configured by chained calls.

@@ -1,0 +1,105 @@
+#include "progression/worlds/GameManager.h"
+
+#include "core/save/GameDatas.h"
+#include "engine/Essentials.h"
+#include "services/analytics/DustmeadowEvents.h"
+#include "services/analytics/ProgressionEvents.h"
+#include "ui/fade/FadeManager.h"
+#include "ui/windows/UIManager.h"
+#include "world/entities/PlayerInventoryEM.h"
+#include "world/exchange/ObjectExchangeManager.h"
+
+namespace Zorvik {
+namespace {
+
+/// Real seconds for which the screen stays covered on a journey.
+constexpr float kTravelDuration = 2;
+
+/// Analytics count worlds from 1.
+std::string WorldName(int worldIndex) {
+    return fmt::format("world_{}", worldIndex + 1);
+}
+
+void ReportLevel(int worldIndex, ProgressionStatus status) {
+    ProgressionEvents::LevelStep(worldIndex + 1, WorldName(worldIndex), status);
+}
+
+} // namespace
+
+void GameManager::Describe(Fields& fields) {
+    fields.Required("maps", maps);
+}
+
+void GameManager::OnCreate() {
+    SingletonPersistant::OnCreate();
+    if (!IsInstance())
+        return;
+    ProgressionEvents::GameplayStarted();
+
+    GameDatas& datas = GameDatas::current();
+    std::vector<int>& counters = datas.currentAmountOfUnlockedAndUpgradedStructures;
+    counters.resize(std::max(counters.size(), maps.size()));
+    if (!HasWorld(datas.currentMapIndex)) {
+        Log::Warning("The saved world {} does not exist; starting in the first.", datas.currentMapIndex);
+        datas.currentMapIndex = 0;
+    }
+    GoToWorld(datas.currentMapIndex, false);
+}
+
+void GameManager::SetState(GameState state) {
+    if (state == m_gameState)
+        return;
+    onStateExit(m_gameState);
+    m_gameState = state;
+    onStateEnter(state);
+}
+
+void GameManager::GoToWorld(int worldIndex, bool useFade) {
+    if (!HasWorld(worldIndex)) {
+        Log::Error("Map at index {} does not exist.", worldIndex);
+        return;
+    }
+    if (useFade) {
+        FadeManager::FadeIn(0, {this, [this, worldIndex] { StartRoutine(TravelBehindFade(worldIndex)); }});
+        return;
+    }
+    ResetCurrentWorld();
+    SetupNewWorld(worldIndex);
+    OnNewWorldSetupDone();
+}
+
+Routine GameManager::TravelBehindFade(int worldIndex) {
+    co_await RealSeconds(kTravelDuration);
+    ResetCurrentWorld();
+    SetupNewWorld(worldIndex);
+    FadeManager::FadeOut();
+}
+
+void GameManager::ResetCurrentWorld() {
+    UIManager::Instance()->CloseActivePopup();
+    if (!map)
+        return;
+    map->playerEntity->inventory().As<PlayerInventoryEM>()->ClearUnsavedCurrencies();
+    ObjectExchangeManager::Instance()->ClearAllExchange();
+    map->DestroyObject();
+}
+
+void GameManager::SetupNewWorld(int worldIndex) {
+    GameDatas& datas = GameDatas::current();
+    const int previousIndex = datas.currentMapIndex;
+    if (worldIndex != previousIndex)
+        datas.lastWorldSave[previousIndex].UpdateTimestamp();
+    DustmeadowEvents::EnterWorld(WorldName(worldIndex), worldIndex + 1);
+
+    map = Instantiate(maps[worldIndex], Vec3());
+
+    if (previousIndex < worldIndex)
+        ReportLevel(previousIndex, ProgressionStatus::Completed);
+    ReportLevel(worldIndex, ProgressionStatus::Started);
+    datas.currentMapIndex = worldIndex;
+    datas.highestMapUnlocked = std::max(datas.highestMapUnlocked, worldIndex);
+
+    UIManager::Instance()->SetupTopCanvases();
+}
+
+} // namespace Zorvik

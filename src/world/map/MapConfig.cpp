@@ -1,0 +1,20 @@
+#include "world/map/MapConfig.h"
+
+#include "core/save/GameDatas.h"
+
+namespace Zorvik {
+
+void MapConfig::Describe(Fields& fields) {
+    fields("saveKey", saveKey);
+    fields("worldCurrency", worldCurrency);
+    fields("isPlayable", isPlayable);
+    fields("maskAnchorMinYLowHighPos", maskAnchorMinYLowHighPos);
+    fields("unlockCostDictionary", unlockCostDictionary);
+}
+
+bool MapConfig::WorldIsUnlocked() const {
+    const auto record = GameDatas::current().FindRecord(saveKey);
+    return isPlayable && record && record->State() == UnlockableState::Unlocked;
+}
+
+} // namespace Zorvik
