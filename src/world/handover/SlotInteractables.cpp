@@ -23,7 +23,8 @@ void PutCurrencyInSlotInteractable::Interact(InteractData& data) {
     for (const CurrencyType type : m_wantedType) {
         if (!m_slotManager->HasEmptySlot())
             return;
-        if (const std::optional<CurrencyInstance> item = data.entity->Stack()->HandOver(type, CurrencyRemoveMode::Spent))
+        if (const std::optional<CurrencyInstance> item =
+                data.entity->Stack()->HandOver(type, CurrencyRemoveMode::Spent))
             m_slotManager->FillEmptySlot(*item);
     }
 }

@@ -47,7 +47,8 @@ Task InteractableManager::GetRandomAvailableTask(std::type_index type, Entity& e
                                                  EntityLayer entityLayerBlacklist) const {
     return Scan(OfType(type), [&](const Task& task) {
         const EntityLayer admitted = task->interactionZone()->acceptedEntityLayer();
-        const bool isBarred = entityLayerBlacklist != EntityLayer::Nothing && HasAllFlags(admitted, entityLayerBlacklist);
+        const bool isBarred =
+            entityLayerBlacklist != EntityLayer::Nothing && HasAllFlags(admitted, entityLayerBlacklist);
         return HasAllFlags(admitted, entityLayer) && !isBarred ? JobFor(task, entity) : Task();
     });
 }
