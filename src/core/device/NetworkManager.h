@@ -21,7 +21,6 @@ protected:
 
 private:
     Routine ProbeForever();
-    Routine Probe();
     void SetConnected(bool isConnected);
 
     /// Empty sends nothing: reachability alone decides.

@@ -1,0 +1,49 @@
+#include "core/economy/Currency.h"
+
+#include "core/economy/CurrencyModel.h"
+#include "core/save/GameDatas.h"
+#include "core/settings/GameAssets.h"
+#include "core/sheets/Spreadsheet.h"
+#include "engine/ui/Sprite.h"
+
+namespace Zorvik {
+
+void Currency::Describe(Fields& fields) {
+    fields("spreadSheet", spreadSheet);
+    fields("name", name);
+    fields("onlyVisibleWhenGreaterThanZero", onlyVisibleWhenGreaterThanZero);
+    fields("icon", icon);
+    fields("outline", outline);
+    fields("model", model);
+    // In an asset's file, "type" names its class.
+    fields.Required("currencyType", type);
+    fields("sellingPrice", sellingPrice);
+    fields("isSaved", isSaved);
+    fields("isStackable", isStackable);
+}
+
+Currency& Currency::Of(CurrencyType type) {
+    return *GameAssets::current().currencies.At(type);
+}
+
+CurrencyType Currency::CurrentWorldMoney() {
+    return GetWorldMoney(GameDatas::current().currentMapIndex);
+}
+
+CurrencyType Currency::GetWorldMoney(int mapIndex) {
+    if (mapIndex < -1 || mapIndex > 1)
+        return CurrencyType::AnyMoney;
+    return CurrencyType(int(CurrencyType::MoneyWorld001) + mapIndex);
+}
+
+CurrencyType Currency::Resolve(CurrencyType type) {
+    return type == CurrencyType::AnyMoney ? CurrentWorldMoney() : type;
+}
+
+void Currency::OnSpreadsheetSync(const SmartDatas& data) {
+    const std::string id = EnumName(type);
+    if (data.GotID(id))
+        sellingPrice = data.GetValue<float>(id, "Selling Price");
+}
+
+} // namespace Zorvik

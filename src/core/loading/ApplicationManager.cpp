@@ -1,0 +1,87 @@
+#include "core/loading/ApplicationManager.h"
+
+#include "core/loading/LoadingManager.h"
+#include "core/save/GameDatas.h"
+#include "core/settings/GameAssets.h"
+#include "core/settings/GameConfig.h"
+#include "core/time/TimeManager.h"
+#include "engine/platform/Culture.h"
+#include "engine/platform/Device.h"
+
+namespace Zorvik {
+
+namespace {
+
+const Culture* FindCulture(std::string_view language) {
+    for (const Culture& culture : Culture::All()) {
+        if (culture.englishName.find(language) != std::string_view::npos)
+            return &culture;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ApplicationManager::Describe(Fields& fields) {
+    fields("m_gameAssets", m_gameAssets);
+    fields("m_gameConfig", m_gameConfig);
+    fields("m_gameDatas", m_gameDatas);
+}
+
+GameConfig& ApplicationManager::config() {
+    return *Instance()->m_gameConfig;
+}
+
+GameAssets& ApplicationManager::assets() {
+    return *Instance()->m_gameAssets;
+}
+
+GameDatas& ApplicationManager::datas() {
+    return *Instance()->m_gameDatas;
+}
+
+const Culture& ApplicationManager::currentCulture() {
+    return *m_currentCulture ? **m_currentCulture : Culture::Invariant();
+}
+
+void ApplicationManager::CheckCulture() {
+    const Culture* culture = FindCulture(Device::Get().systemLanguage);
+    m_currentCulture = culture ? culture : FindCulture("English");
+}
+
+void ApplicationManager::OnCreate() {
+    LoadingOwner::OnCreate();
+    CheckCulture();
+}
+
+void ApplicationManager::OnLoad() {
+    if (!m_gameConfig)
+        return m_loadingElement->EndLoading(false, "Missing config file");
+    if (!m_gameDatas)
+        return m_loadingElement->EndLoading(false, "Missing datas file");
+    if (!m_gameAssets)
+        return m_loadingElement->EndLoading(false, "Missing assets file");
+    m_gameConfig->app.UpdateFramerate();
+    StartRoutine(LoadDatas());
+}
+
+Routine ApplicationManager::LoadDatas() {
+    m_gameAssets->Initialize();
+    m_gameDatas->Load();
+    m_loadingElement->SetProgress(0.5f);
+    co_await NextFrame();
+    TimeManager::InitTimeManager();
+    m_loadingElement->EndLoading(true);
+}
+
+void ApplicationManager::OnLifecycleChanged() const {
+    SaveApplication();
+}
+
+void ApplicationManager::SaveApplication() const {
+    // After a failed load the datas were never read, and writing them would wipe the player's progress.
+    if (m_loadingElement->loadingState == LoadingState::Loaded && *LoadingManager::despawned)
+        m_gameDatas->Save();
+}
+
+} // namespace Zorvik

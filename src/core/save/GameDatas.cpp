@@ -1,0 +1,244 @@
+#include "core/save/GameDatas.h"
+
+#include "core/economy/AUpgradeAsset.h"
+#include "core/economy/Currency.h"
+#include "core/loading/ApplicationManager.h"
+#include "core/settings/GameAssets.h"
+#include "core/settings/GameConfig.h"
+#include "core/time/TimeManager.h"
+#include "core/utility/ParseNumber.h"
+#include "engine/base/Log.h"
+
+namespace Zorvik {
+
+namespace {
+
+constexpr int kAddFeedbackQueue = 0;
+constexpr int kRemoveFeedbackQueue = 1;
+
+/// A progression id taken apart at its last number: "01.03_02.01" is step 1 of the branch "01.03_02".
+struct ChainStep {
+    std::string_view branch;
+    int number = 0;
+};
+
+std::optional<ChainStep> ParseChainStep(std::string_view id) {
+    const size_t dot = id.rfind('.');
+    if (dot == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<int> number = ParseNumber<int>(id.substr(dot + 1));
+    return number ? std::optional(ChainStep{id.substr(0, dot), *number}) : std::nullopt;
+}
+
+} // namespace
+
+void GameDatas::Describe(Fields& fields) {
+    fields("appVersion", appVersion);
+    fields("firstLaunchVersion", firstLaunchVersion);
+    fields("app", app);
+    fields("game", game);
+    fields("ui", ui);
+    fields("input", input);
+    fields("meta", meta);
+    fields("notification", notification);
+    fields("events", events);
+    fields("firstOpenTimestamp", firstOpenTimestamp);
+    fields("openTimestamp", openTimestamp);
+    fields("lastSaveTimestamp", lastSaveTimestamp);
+    fields("firstInterstitialWatched", firstInterstitialWatched);
+    fields("currentMapIndex", currentMapIndex);
+    fields("highestMapUnlocked", highestMapUnlocked);
+    fields("lastWorldSave", lastWorldSave);
+    fields("progressionLevel", progressionLevel);
+    fields("sessionCount", sessionCount);
+    fields("retention", retention);
+    fields("previousTimeSpend", previousTimeSpend);
+    fields("currencies", currencies);
+    fields("totalCurrenciesGot", totalCurrenciesGot);
+    fields("totalCurrenciesSpent", totalCurrenciesSpent);
+    fields("upgradeLevels", upgradeLevels);
+    fields("currencyStackOneTimeUse", currencyStackOneTimeUse);
+    fields("progressionSave", progressionSave);
+    fields("unlockableSavedInfosDictionary", unlockableSavedInfosDictionary);
+    fields("helperToBeRevealedSaveKeyList", helperToBeRevealedSaveKeyList);
+    fields("currentAmountOfUnlockedAndUpgradedStructures", currentAmountOfUnlockedAndUpgradedStructures);
+    fields("hasNewFarmReadyToUnlock", hasNewFarmReadyToUnlock);
+    fields("gdpr", gdpr);
+    fields("taskSavesDictionary", taskSavesDictionary);
+}
+
+void GameDatas::App::Describe(Fields& fields) {
+    fields("hapticEnabled", hapticEnabled);
+    fields("musicVolume", musicVolume);
+    fields("sfxVolume", sfxVolume);
+}
+
+void GameDatas::UI::Describe(Fields& fields) {
+    fields("fakeRVUsedList", fakeRVUsedList);
+    fields("isFPSCounterVisible", isFPSCounterVisible);
+}
+
+void GameDatas::Input::Describe(Fields& fields) {
+    fields("m_visibleJoystick", m_visibleJoystick);
+}
+
+void GameDatas::Meta::Describe(Fields& fields) {
+    fields("availableRvs", availableRvs);
+    fields("lastRatingValue", lastRatingValue);
+    fields("ratingPopupWasShown", ratingPopupWasShown);
+}
+
+void GameDatas::Notification::Describe(Fields& fields) {
+    fields("localNotifications", localNotifications);
+    fields("enableNotifications", enableNotifications);
+}
+
+void GameDatas::Events::Describe(Fields& fields) {
+    fields("hasEnteredLocation", hasEnteredLocation);
+    fields("worldName", worldName);
+    fields("worldIndex", worldIndex);
+    fields("wasWatchingAd", wasWatchingAd);
+    fields("currentAdType", currentAdType);
+    fields("currentAdPlacement", currentAdPlacement);
+    fields("wasInLevel", wasInLevel);
+    fields("levelStartedAmount", levelStartedAmount);
+    fields("levelNumber", levelNumber);
+    fields("levelName", levelName);
+    fields("levelType", levelType);
+    fields("gameMode", gameMode);
+    fields("levelDifficulty", levelDifficulty);
+    fields("isRandomLevel", isRandomLevel);
+    fields("levelLoop", levelLoop);
+    fields("levelStartedTimestamp", levelStartedTimestamp);
+    fields("currentTutorialStep", currentTutorialStep);
+    fields("isInTutorialStep", isInTutorialStep);
+    fields("currentLevelStep", currentLevelStep);
+    fields("isInLevelStep", isInLevelStep);
+    fields("currentMissions", currentMissions);
+    fields("checkpointsDone", checkpointsDone);
+}
+
+void GameDatas::GDPR::Describe(Fields& fields) {
+    fields("GDPRAccepted", GDPRAccepted);
+    fields("ATTAnswered", ATTAnswered);
+    fields("ATTAccepted", ATTAccepted);
+}
+
+void GameDatas::Events::StringHashset::Describe(Fields& fields) {
+    fields("m_keys", static_cast<OrderedSet<std::string>&>(*this));
+}
+
+void GameDatas::UI::SetFakeRVSeen(const std::string& buttonName, bool seen) {
+    if (!seen)
+        RemoveFirst(fakeRVUsedList, buttonName);
+    else if (!IsFakeRVAlreadySeen(buttonName))
+        fakeRVUsedList.push_back(buttonName);
+}
+
+void GameDatas::Input::SetJoystickVisibility(bool visible) {
+    if (std::exchange(m_visibleJoystick, visible) != visible)
+        onJoystickVisibilityUpdated();
+}
+
+void GameDatas::Events::SetCurrentAd(AdType type, const std::string& placement) {
+    currentAdPlacement = placement;
+    currentAdType = type;
+    wasWatchingAd = true;
+}
+
+void GameDatas::Events::SetCurrentLevel(int number, const std::string& name, const std::string& type,
+                                        const std::string& mode, const std::string& difficulty, bool isRandom,
+                                        int loop) {
+    levelNumber = number;
+    levelName = name;
+    levelType = type;
+    gameMode = mode;
+    levelDifficulty = difficulty;
+    isRandomLevel = isRandom;
+    levelLoop = loop;
+    wasInLevel = true;
+    levelStartedTimestamp = TimeManager::GetTimestamp();
+}
+
+GameDatas& GameDatas::current() {
+    return ApplicationManager::datas();
+}
+
+uint64_t GameDatas::mainCurrency() const {
+    return currencies.ValueOr(Currency::CurrentWorldMoney());
+}
+
+void GameDatas::AddCurrency(CurrencyType type, uint64_t amount, FeedbackFlags feedback) {
+    GameConfig::current().feedbacks.addCurrencyFeedback.PlayQueue(kAddFeedbackQueue, feedback);
+    currencies.At(type) += amount;
+    totalCurrenciesGot.At(type) += amount;
+    onCurrencyChanged(type);
+    onCurrencyAdded(type, amount);
+}
+
+void GameDatas::RemoveCurrency(CurrencyType type, uint64_t amount, FeedbackFlags feedback, CurrencyRemoveMode mode) {
+    GameConfig::current().feedbacks.removeCurrencyFeedback.PlayQueue(kRemoveFeedbackQueue, feedback);
+    const uint64_t balance = currencies.At(type);
+    if (amount <= balance) {
+        currencies.At(type) -= amount;
+        totalCurrenciesSpent.At(type) += amount;
+        onCurrencyRemoved(type, amount, mode);
+    } else {
+        Log::Warning("TRIED TO REMOVE MORE CURRENCY {} THAN POSSESSED ({} - {})", EnumName(type), balance, amount);
+        totalCurrenciesSpent.At(type) += balance;
+        onCurrencyRemoved(type, balance, mode);
+        currencies.At(type) = 0;
+    }
+    onCurrencyChanged(type);
+}
+
+std::shared_ptr<UnlockableSavedInfos> GameDatas::FindRecord(std::string_view key) const {
+    return unlockableSavedInfosDictionary.ValueOr(key);
+}
+
+void GameDatas::AddProgressionSave(const std::string& id) {
+    if (const std::optional<ChainStep> reached = ParseChainStep(id)) {
+        std::erase_if(progressionSave, [&](const std::string& savedId) {
+            const std::optional<ChainStep> saved = ParseChainStep(savedId);
+            return saved && saved->branch == reached->branch && saved->number < reached->number;
+        });
+    }
+    progressionSave.push_back(id);
+}
+
+void GameDatas::OnMilestoneSet(const std::string& key, int value) {
+    if (key.empty()) {
+        Log::Warning("Task saving has failed. Task must have a description for it to be saved. Set a description with "
+                     "the SetDescriptionID extension method.");
+        return;
+    }
+    taskSavesDictionary[key] = value;
+}
+
+int GameDatas::OnMilestoneRead(const std::string& key) const {
+    return key.empty() ? 0 : taskSavesDictionary.ValueOr(key);
+}
+
+void GameDatas::Initialize() {
+    const GameAssets& assets = GameAssets::current();
+    for (const CurrencyType type : EnumValues<CurrencyType>()) {
+        const Ref<Currency> currency = assets.currencies.ValueOr(type);
+        if (!currencies.Add(type, 0) && currency && !currency->isSaved)
+            currencies[type] = 0;
+        totalCurrenciesGot.Add(type, 0);
+        totalCurrenciesSpent.Add(type, 0);
+    }
+    for (const Ref<AUpgradeAsset>& upgrade : assets.upgrades) {
+        int& level = upgradeLevels[upgrade->saveKey()];
+        level = std::max(level, 0);
+    }
+    for (auto& [key, record] : unlockableSavedInfosDictionary) {
+        if (!record)
+            record = std::make_shared<UnlockableSavedInfos>();
+        record->Repair();
+    }
+    if (GameConfig::current().debug.showDatasLog)
+        Log::Info("Game Datas Initialized.");
+}
+
+} // namespace Zorvik

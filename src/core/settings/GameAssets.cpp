@@ -1,0 +1,57 @@
+#include "core/settings/GameAssets.h"
+
+#include "core/economy/AUpgradeAsset.h"
+#include "core/economy/Currency.h"
+#include "core/economy/StructuresUpgrades.h"
+#include "core/loading/ApplicationManager.h"
+#include "engine/content/Content.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+
+namespace Zorvik {
+
+GameAssets& GameAssets::current() {
+    return ApplicationManager::assets();
+}
+
+void GameAssets::Describe(Fields& fields) {
+    fields.Required("structuresUpgrades", structuresUpgrades);
+    fields("currencies", currencies);
+    fields("interactionAssets", interactionAssets);
+    fields("upgrades", upgrades);
+    fields("ui", ui);
+}
+
+void GameAssets::InteractionAsset::Describe(Fields& fields) {
+    fields("icon", icon);
+    fields("outline", outline);
+}
+
+void GameAssets::UI::Describe(Fields& fields) {
+    fields("modal", modal);
+    fields("uiGrayScaleMat", uiGrayScaleMat);
+    fields("defaultFontAsset", defaultFontAsset);
+    fields("defaultBlackVeilFontAsset", defaultBlackVeilFontAsset);
+    fields("currentUIColorInHierarchy", currentUIColorInHierarchy);
+    fields("worldMessageCanvas", worldMessageCanvas);
+}
+
+void GameAssets::Check(ContentCheck& check) {
+    for (const CurrencyType type : EnumValues<CurrencyType>()) {
+        const Ref<Currency> currency = currencies.ValueOr(type);
+        if (type != CurrencyType::Unknown && (!currency || currency->type != type))
+            check.Error("currencies needs an asset of the type " + EnumName(type) + " under that name");
+    }
+    OrderedSet<std::string> saveKeys;
+    for (const Ref<AUpgradeAsset>& upgrade : upgrades) {
+        if (upgrade && !saveKeys.Add(upgrade->saveKey()))
+            check.Error("two upgrades have the save key " + upgrade->saveKey());
+    }
+}
+
+void GameAssets::Initialize() {
+    workersFromUpgrade.clear();
+}
+
+} // namespace Zorvik

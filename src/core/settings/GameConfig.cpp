@@ -1,0 +1,236 @@
+#include "core/settings/GameConfig.h"
+
+#include "core/loading/ApplicationManager.h"
+#include "engine/content/Content.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+
+namespace Zorvik {
+
+GameConfig& GameConfig::current() {
+    return ApplicationManager::config();
+}
+
+GameConfig::GameSettings::GameSettings() {
+    using enum CurrencyType;
+    for (const CurrencyType good : {Wheat, Flour, Egg, PackedEggs, Fish, GrilledFishCurrency}) {
+        customerTradeChancesPool.Add(good, 50);
+        minMaxAmountPerTrade.Add(good, {1, 3});
+    }
+}
+
+void GameConfig::Application::UpdateFramerate() const {
+    Time::SetFrameCap(targetFramerate);
+    Time::SetPhysicsDelta(1.0f / float(targetPhysicsFramerate));
+}
+
+void GameConfig::Graphics::UpdateCameraDepth() const {
+    if (const Ref<Camera> camera = World::Get().FindFirst<Camera>())
+        camera->keepsDepth = renderCameraDepth;
+}
+
+void GameConfig::Check(ContentCheck& check) {
+    if (app.targetFramerate <= 0 || app.targetPhysicsFramerate <= 0)
+        check.Error("frame rates must be above 0");
+    for (const auto& [good, weight] : game.customerTradeChancesPool) {
+        const Vec2Int amounts = game.minMaxAmountPerTrade.ValueOr(good, Vec2Int(0));
+        if (amounts.x < 1 || amounts.y < amounts.x)
+            check.Error(EnumName(good) + " is sold, so minMaxAmountPerTrade needs a range for it, from 1 up");
+    }
+}
+
+void GameConfig::Describe(Fields& fields) {
+    fields("app", app);
+    fields("debug", debug);
+    fields("game", game);
+    fields("input", input);
+    fields("notifications", notifications);
+    fields("ui", ui);
+    fields("datas", datas);
+    fields("feedbacks", feedbacks);
+    fields("graphics", graphics);
+    fields("ads", ads);
+    fields("analytics", analytics);
+    fields("meta", meta);
+    fields("other", other);
+    fields("characterController", characterController);
+    fields("chunk", chunk);
+    fields("entity", entity);
+    fields("gdpr", gdpr);
+    fields("mission", mission);
+}
+
+void GameConfig::Application::Describe(Fields& fields) {
+    fields("targetFramerate", targetFramerate);
+    fields("targetPhysicsFramerate", targetPhysicsFramerate);
+    fields("enableAds", enableAds);
+    fields("requireInternetToLaunch", requireInternetToLaunch);
+    fields("requireInternetToPlay", requireInternetToPlay);
+    fields("useNotifications", useNotifications);
+    fields("enableCheatMode", enableCheatMode);
+    fields("worldBtnAlwaysVisible", worldBtnAlwaysVisible);
+    fields("showDebugBtnInGamePanel", showDebugBtnInGamePanel);
+}
+
+void GameConfig::Debug::Describe(Fields& fields) {
+    fields("showAppManagerLog", showAppManagerLog);
+    fields("showUIManagerLog", showUIManagerLog);
+    fields("showAdsLog", showAdsLog);
+    fields("showAnalyticsLog", showAnalyticsLog);
+    fields("showHapticLog", showHapticLog);
+    fields("showDatasLog", showDatasLog);
+}
+
+void GameConfig::IntList::Describe(Fields& fields) {
+    fields("list", list);
+}
+
+void GameConfig::GameSettings::Describe(Fields& fields) {
+    fields("startingAmountOfBill", startingAmountOfBill);
+    fields("customerTradeChancesPool", customerTradeChancesPool);
+    fields("minMaxAmountPerTrade", minMaxAmountPerTrade);
+    fields("customerRatioBeforeRefill", customerRatioBeforeRefill);
+    fields("maxCustomersPerLine", maxCustomersPerLine);
+    fields("maxCustomersOnMap", maxCustomersOnMap);
+    fields("minimumUnlockedCurrenciesForUniqueTrade", minimumUnlockedCurrenciesForUniqueTrade);
+    fields("toolDamageDictionary", toolDamageDictionary);
+    fields("messageNotAllowedToChaseMaxShow", messageNotAllowedToChaseMaxShow);
+    fields("timeBetweenTwoNotAllowedToChaseMessageShow", timeBetweenTwoNotAllowedToChaseMessageShow);
+    fields("paddockCurrencyProductionDurationRatio", paddockCurrencyProductionDurationRatio);
+    fields("electricityProductionMultiplier", electricityProductionMultiplier);
+    fields("electricityDuration", electricityDuration);
+    fields("connectCableFromStructureDuration", connectCableFromStructureDuration);
+    fields("connectCableFromWheelDuration", connectCableFromWheelDuration);
+    fields("buildStructureAutomaticallyAfterBuy", buildStructureAutomaticallyAfterBuy);
+    fields("nextBuildCameraDuration", nextBuildCameraDuration);
+    fields("newHelperFocusCameraDuration", newHelperFocusCameraDuration);
+    fields("delayBeforeOpeningRatingPopup", delayBeforeOpeningRatingPopup);
+    fields("useMusicAndAmbiance", useMusicAndAmbiance);
+}
+
+void GameConfig::InputSettings::Describe(Fields& fields) {
+    fields("defaultJoystickVisibility", defaultJoystickVisibility);
+}
+
+void GameConfig::Notifications::Describe(Fields& fields) {
+    fields("notificationChannel", notificationChannel);
+    fields("notificationPresets", notificationPresets);
+    fields("maxRepeatCount", maxRepeatCount);
+}
+
+void GameConfig::UISettings::Describe(Fields& fields) {
+    fields("fadeTransitionDelay", fadeTransitionDelay);
+    fields("fadeTransitionDuration", fadeTransitionDuration);
+    fields("freezeFrameTransitionDuration", freezeFrameTransitionDuration);
+    fields("noThanksApparitionDelay", noThanksApparitionDelay);
+    fields("noInputDurationBeforeTuto", noInputDurationBeforeTuto);
+    fields("displayRVBtnOriginalPriceCounter", displayRVBtnOriginalPriceCounter);
+    fields("defaultRainbowGradient", defaultRainbowGradient);
+    fields("amountToSpawnPerGainArray", amountToSpawnPerGainArray);
+    fields("bubbleResizeEnabled", bubbleResizeEnabled);
+    fields("bubbleCloseSize", bubbleCloseSize);
+    fields("bubbleFarSize", bubbleFarSize);
+    fields("resizeBubbleDuration", resizeBubbleDuration);
+    fields("resizeBubbleEase", resizeBubbleEase);
+}
+
+void GameConfig::DatasConfigs::Describe(Fields& fields) {
+    fields("editorLoadDatasFromGamedatasFile", editorLoadDatasFromGamedatasFile);
+    fields("mainCurrency", mainCurrency);
+}
+
+void GameConfig::Feedbacks::Describe(Fields& fields) {
+    fields("hapticMinimumIntervalTime", hapticMinimumIntervalTime);
+    fields("addCurrencyFeedback", addCurrencyFeedback);
+    fields("removeCurrencyFeedback", removeCurrencyFeedback);
+    fields("zorvikButtonFeedbackFlags", zorvikButtonFeedbackFlags);
+    fields("zorvikButtonFeedbacks", zorvikButtonFeedbacks);
+}
+
+void GameConfig::Graphics::Describe(Fields& fields) {
+    fields("renderCameraDepth", renderCameraDepth);
+}
+
+void GameConfig::Analytics::Describe(Fields& fields) {
+    fields("globalEvents", globalEvents);
+    fields("remoteConfigs", remoteConfigs);
+    fields("spamEventsCooldown", spamEventsCooldown);
+    fields("remoteConfigCacheExpiration", remoteConfigCacheExpiration);
+}
+
+void GameConfig::Analytics::GlobalEvents::Describe(Fields& fields) {
+    fields("sessionCount", sessionCount);
+    fields("totalPlaytime", totalPlaytime);
+    fields("firstOpenDate", firstOpenDate);
+    fields("firstOpenVersion", firstOpenVersion);
+    fields("deviceTier", deviceTier);
+    fields("fpsTier", fpsTier);
+    fields("worldIndex", worldIndex);
+    fields("highestUnlockedWorldIndex", highestUnlockedWorldIndex);
+    fields("buildNumber", buildNumber);
+    fields("retention", retention);
+}
+
+void GameConfig::Analytics::RemoteConfigs::Describe(Fields& fields) {
+    fields("useAdsRemoteConfigs", useAdsRemoteConfigs);
+    fields("timeBeforeVeryFirstInterstitial", timeBeforeVeryFirstInterstitial);
+    fields("vFirstInterInFirstSessionOnly", vFirstInterInFirstSessionOnly);
+    fields("timeBeforeSessionFirstInterstitial", timeBeforeSessionFirstInterstitial);
+    fields("timeBetweenInterstitials", timeBetweenInterstitials);
+    fields("autoStartInterstitials", autoStartInterstitials);
+    fields("resetInterstitialsTimerOnReward", resetInterstitialsTimerOnReward);
+    fields("timeBeforeShowingBanners", timeBeforeShowingBanners);
+    fields("timeBeforeShowingBannersAfterFirstSession", timeBeforeShowingBannersAfterFirstSession);
+    fields("autoStartBanners", autoStartBanners);
+}
+
+void GameConfig::Meta::Describe(Fields& fields) {
+    fields("timeBeforeVeryFirstInterstitial", timeBeforeVeryFirstInterstitial);
+    fields("vFirstInterInFirstSessionOnly", vFirstInterInFirstSessionOnly);
+    fields("timeBeforeSessionFirstInterstitial", timeBeforeSessionFirstInterstitial);
+    fields("timeBetweenInterstitials", timeBetweenInterstitials);
+    fields("autoStartInterstitials", autoStartInterstitials);
+    fields("resetInterstitialsTimerOnReward", resetInterstitialsTimerOnReward);
+    fields("timeBeforeShowingBanners", timeBeforeShowingBanners);
+    fields("timeBeforeShowingBannersAfterFirstSession", timeBeforeShowingBannersAfterFirstSession);
+    fields("autoStartBanner", autoStartBanner);
+    fields("bannerPosition", bannerPosition);
+    fields("minRateForStoreRedirection", minRateForStoreRedirection);
+    fields("androidStoreLink", androidStoreLink);
+    fields("IOSStoreLink", IOSStoreLink);
+    fields("defaultRatingValue", defaultRatingValue);
+}
+
+void GameConfig::CharacterController::Describe(Fields& fields) {
+    fields("maxPlayerSpeed", maxPlayerSpeed);
+    fields("walkableLayer", walkableLayer);
+}
+
+void GameConfig::Chunk::Describe(Fields& fields) {
+    fields("chunkSize", chunkSize);
+}
+
+void GameConfig::Entity::Describe(Fields& fields) {
+    fields("entityLayermask", entityLayermask);
+    fields("maxSensorAllocation", maxSensorAllocation);
+    fields("sensorCheckFrameInterval", sensorCheckFrameInterval);
+}
+
+void GameConfig::GDPR::Describe(Fields& fields) {
+    fields("privacyLink", privacyLink);
+    fields("TOSLink", TOSLink);
+    fields("defaultGDPRTitle", defaultGDPRTitle);
+    fields("defaultGDPRText", defaultGDPRText);
+    fields("defaultPrivacyText", defaultPrivacyText);
+    fields("defaultTOSText", defaultTOSText);
+    fields("defaultAcceptText", defaultAcceptText);
+}
+
+void GameConfig::MissionSettings::Describe(Fields& fields) {
+    fields("useCurrencyNeed", useCurrencyNeed);
+    fields("mainQuestControllerSettings", mainQuestControllerSettings);
+}
+
+
+} // namespace Zorvik
