@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "core/loading/LoadingManager.h"
+
 namespace Zorvik {
 
 // Each floor has one of these, in its <Floor>Types.cpp.
@@ -14,6 +16,7 @@ void RegisterScreenTypes(TypeRegistry& types);
 
 void AssembleGame(EngineOptions& options) {
     options.registerTypes = RegisterGameTypes;
+    options.launchHook = LoadingManager::ForceLoadingScene;
 }
 
 void RegisterGameTypes(TypeRegistry& types) {

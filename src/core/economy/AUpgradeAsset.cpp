@@ -4,6 +4,8 @@
 #include "core/save/GameDatas.h"
 #include "core/utility/MathHelper.h"
 #include "engine/ui/Sprite.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/ProgressionEvents.h"
 
 namespace Zorvik {
 
@@ -26,12 +28,14 @@ void AUpgradeAsset::Describe(Fields& fields) {
 void AUpgradeAsset::Upgrade(bool removeMoney) {
     GameDatas& datas = GameDatas::current();
     const uint64_t price = GetCurrentPrice();
-    ++datas.upgradeLevels[m_saveKey];
+    const int level = ++datas.upgradeLevels[m_saveKey];
     if (removeMoney)
         datas.RemoveCurrency(currencyType(), price, FeedbackFlags::Haptic, CurrencyRemoveMode::Spent);
+    AnalyticsManager::SendEvent("Upgrade", {{"name", m_displayName}, {"level", level}});
     onUpgradeDone();
     if (IsMaxedOut())
         onMaxedOut();
+    ProgressionEvents::Checkpoint(m_displayName + "_Upgrade_" + std::to_string(level + 1));
 }
 
 int AUpgradeAsset::GetCurrentLevel() const {

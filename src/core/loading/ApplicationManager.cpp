@@ -5,8 +5,10 @@
 #include "core/settings/GameAssets.h"
 #include "core/settings/GameConfig.h"
 #include "core/time/TimeManager.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Device.h"
+#include "services/notifications/NotificationManager.h"
 
 namespace Zorvik {
 
@@ -75,6 +77,7 @@ Routine ApplicationManager::LoadDatas() {
 }
 
 void ApplicationManager::OnLifecycleChanged() const {
+    Guarded(this, NotificationManager::ScheduleDefaultNotifications);
     SaveApplication();
 }
 

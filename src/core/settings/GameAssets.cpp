@@ -8,6 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "ui/visibility/ARectTransformVisibility.h"
+#include "world/map/MapConfig.h"
 
 namespace Zorvik {
 
@@ -20,6 +22,7 @@ void GameAssets::Describe(Fields& fields) {
     fields("currencies", currencies);
     fields("interactionAssets", interactionAssets);
     fields("upgrades", upgrades);
+    fields("mapConfigArray", mapConfigArray);
     fields("ui", ui);
 }
 
@@ -30,6 +33,7 @@ void GameAssets::InteractionAsset::Describe(Fields& fields) {
 
 void GameAssets::UI::Describe(Fields& fields) {
     fields("modal", modal);
+    fields("popupWindow", popupWindow);
     fields("uiGrayScaleMat", uiGrayScaleMat);
     fields("defaultFontAsset", defaultFontAsset);
     fields("defaultBlackVeilFontAsset", defaultBlackVeilFontAsset);

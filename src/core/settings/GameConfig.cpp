@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "world/missions/ContextInfo.h"
+#include "world/missions/VerbType.h"
 
 namespace Zorvik {
 
@@ -230,6 +232,8 @@ void GameConfig::GDPR::Describe(Fields& fields) {
 void GameConfig::MissionSettings::Describe(Fields& fields) {
     fields("useCurrencyNeed", useCurrencyNeed);
     fields("mainQuestControllerSettings", mainQuestControllerSettings);
+    fields("verbConfigDictionary", verbConfigDictionary);
+    fields("contextInfoLibrairy", contextInfoLibrairy);
 }
 
 

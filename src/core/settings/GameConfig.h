@@ -117,7 +117,7 @@ public:
         float noInputDurationBeforeTuto = 5;
         bool displayRVBtnOriginalPriceCounter = true;
         Gradient defaultRainbowGradient;
-        /// From a gain (x) to the number of icons that fly for it (y).
+        /// How many icons fly (x) for a gain (y), in ascending gains.
         std::vector<Vec2> amountToSpawnPerGainArray;
         bool bubbleResizeEnabled = true;
         float bubbleCloseSize = 1;
