@@ -8,8 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "ui/visibility/ARectTransformVisibility.h"
-#include "world/map/MapConfig.h"
 
 namespace Zorvik {
 
@@ -22,7 +20,6 @@ void GameAssets::Describe(Fields& fields) {
     fields("currencies", currencies);
     fields("interactionAssets", interactionAssets);
     fields("upgrades", upgrades);
-    fields("mapConfigArray", mapConfigArray);
     fields("ui", ui);
 }
 
@@ -33,7 +30,6 @@ void GameAssets::InteractionAsset::Describe(Fields& fields) {
 
 void GameAssets::UI::Describe(Fields& fields) {
     fields("modal", modal);
-    fields("popupWindow", popupWindow);
     fields("uiGrayScaleMat", uiGrayScaleMat);
     fields("defaultFontAsset", defaultFontAsset);
     fields("defaultBlackVeilFontAsset", defaultBlackVeilFontAsset);

@@ -5,7 +5,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "world/missions/ContextInfo.h"
 #include "world/missions/VerbType.h"
 
 namespace Zorvik {
@@ -233,7 +232,6 @@ void GameConfig::MissionSettings::Describe(Fields& fields) {
     fields("useCurrencyNeed", useCurrencyNeed);
     fields("mainQuestControllerSettings", mainQuestControllerSettings);
     fields("verbConfigDictionary", verbConfigDictionary);
-    fields("contextInfoLibrairy", contextInfoLibrairy);
 }
 
 
