@@ -1,6 +1,5 @@
 #include "core/loading/ModuleElementRegister.h"
 
-
 namespace Zorvik {
 
 std::string ModuleFailures::Message() const {

@@ -14,5 +14,4 @@ void StoredRewardController::Describe(Fields& fields) {
     fields("currentBuffDuration", currentBuffDuration);
 }
 
-
 } // namespace Zorvik

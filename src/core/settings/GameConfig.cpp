@@ -234,5 +234,4 @@ void GameConfig::MissionSettings::Describe(Fields& fields) {
     fields("verbConfigDictionary", verbConfigDictionary);
 }
 
-
 } // namespace Zorvik

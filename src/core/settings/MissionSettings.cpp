@@ -29,5 +29,4 @@ void MissionControllerSettings::Describe(Fields& fields) {
     fields("m_topCanvasZoomFocusTotalDuration", m_topCanvasZoomFocusTotalDuration);
 }
 
-
 } // namespace Zorvik

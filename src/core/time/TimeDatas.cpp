@@ -18,7 +18,8 @@ double TimeDatas::elapsedTime() const {
 std::chrono::local_seconds TimeDatas::time() const {
     // A damaged save can hold any number; this is the end of the year 9999.
     constexpr int64_t kLimit = 253'402'300'799;
-    return std::chrono::local_seconds(std::chrono::seconds(std::clamp(m_timestamp, -kLimit, kLimit) + Time::UtcOffset()));
+    return std::chrono::local_seconds(
+        std::chrono::seconds(std::clamp(m_timestamp, -kLimit, kLimit) + Time::UtcOffset()));
 }
 
 void TimeDatas::UpdateTimestamp() {

@@ -46,7 +46,8 @@ std::string Shorten(const Decimal& number, int significantNumbers, int decimalCo
         return digits.substr(0, std::max(0, std::min(room, decimalCount)));
     };
     if (digitCount <= significantNumbers)
-        return Decimal{number.isNegative, number.whole, cut(number.fraction, significantNumbers - digitCount)}.ToString();
+        return Decimal{number.isNegative, number.whole, cut(number.fraction, significantNumbers - digitCount)}
+            .ToString();
 
     const int groupCount = (digitCount - 1) / 3;
     const int headCount = digitCount - 3 * groupCount;
