@@ -48,7 +48,8 @@ TEST(Numbers, RandomValuesStayInTheirRanges) {
 
 TEST(Numbers, CurvesWrapAndGradientsKeepAlphaApart) {
     Curve curve = Curve::Linear(1, 10, 3, 30);
-    for (const auto& [wrap, value] : {std::pair{Curve::Wrap::Clamp, 30}, {Curve::Wrap::Loop, 15}, {Curve::Wrap::PingPong, 25}}) {
+    for (const auto& [wrap, value] :
+         {std::pair{Curve::Wrap::Clamp, 30}, {Curve::Wrap::Loop, 15}, {Curve::Wrap::PingPong, 25}}) {
         curve.wrap = wrap;
         EXPECT_NEAR(curve.Evaluate(3.5f), value, 1e-4);
     }

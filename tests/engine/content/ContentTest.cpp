@@ -5,7 +5,6 @@
 namespace Zorvik {
 namespace {
 
-
 enum class Season { Spring, Autumn };
 
 struct Trick : Object {};

@@ -10,7 +10,9 @@ protected:
         m_target = SceneObject::Create("Target").GetTransform();
     }
 
-    Tween To(float end, float duration) { return Tween::Member(m_target, m_value, end, duration).SetEase(Ease::Linear); }
+    Tween To(float end, float duration) {
+        return Tween::Member(m_target, m_value, end, duration).SetEase(Ease::Linear);
+    }
     Callback<> Mark(char mark) {
         return {m_target, [this, mark] { m_marks += mark; }};
     }
@@ -114,10 +116,14 @@ TEST_F(TweenTest, ASequencePlaysItsPartsInTurnOnEveryLoop) {
 TEST_F(TweenTest, PunchesShakesJumpsAndTurnsMoveAndEndWhereTheyShould) {
     const std::function<Tween()> roundTrips[] = {
         [&] { return Tween::PunchScale(m_target, 0.5f, 0.4f); },
-        [&] { return Tween::PunchRotation(m_target, {0, 0, 30}, 0.4f); },
+        [&] {
+            return Tween::PunchRotation(m_target, {0, 0, 30}, 0.4f);
+        },
         [&] { return Tween::ShakePosition(m_target, 1.0f, 0.4f); },
         [&] { return Tween::Jump(m_target, Vec3(0), 2, 1, 0.4f); },
-        [&] { return Tween::LocalRotateBy(m_target, {0, 360, 0}, 0.4f); },
+        [&] {
+            return Tween::LocalRotateBy(m_target, {0, 360, 0}, 0.4f);
+        },
     };
     const auto distanceFromRest = [&] { return glm::distance(m_target->TransformPoint(Vec3(1)), Vec3(1)); };
     for (const auto& start : roundTrips) {
