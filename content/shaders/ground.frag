@@ -46,9 +46,12 @@ vec3 Water(vec4 paint, float shadow, float shore, float lap) {
     vec2 place = v_uv * u_size;
     vec3 color = mix(u_shallow, u_deep, smoothstep(.2, 2.6, shore + (paint.b - .5) * .7));
 
-    float swell = Wave(place.y * .62 + place.x * .3 + paint.a * .9 + u_time * .07);
-    float glint = swell * Wave(place.x * .31 - place.y * .12 + paint.b * 2. - u_time * .09);
-    color = mix(color, vec3(.85, .98, 1), smoothstep(.9, .95, glint) * smoothstep(.9, 1.8, shore) * step(0., swell) * .4);
+    // Wavelets lie in rows across the game camera's view; each swells and thins away in its own time.
+    float across = dot(place, vec2(.883, .469));
+    float row = dot(place, vec2(-.469, .883)) * .7 + paint.b * .8 + Wave(across * .9 + u_time * .2) * .03 + u_time * .05;
+    float swell = Wave(across * .27 + floor(row) * .38 + u_time * .06) - .62;
+    float wavelet = Below(abs(fract(row) - .5) * 1.4, swell * .14 - u_blur);
+    color = mix(color, vec3(.85, .98, 1), wavelet * smoothstep(1., 1.8, shore) * .45);
 
     float line = Below(abs(shore - .62 - lap * 1.6), (paint.a - .42) * .22) * step(.42, paint.a);
     color = mix(color, vec3(1), max(Below(shore, .24 + lap) * .95, line * .6));
@@ -63,7 +66,7 @@ void main() {
     float lap = Wave(u_time * .24 + paint.b * 1.3) * .06;
     vec3 color = Water(paint, shadow, shore, lap);
 #ifdef LAND
-    vec3 wet = mix(vec3(1), vec3(.92, .86, .76), smoothstep(-.42, -.3, shore - lap * .4));
+    vec3 wet = mix(vec3(1), vec3(.96, .92, .85), smoothstep(-.42, -.3, shore - lap * .4));
     color = mix(color, Land(paint, shadow) * wet, Below(shore, lap));
 #endif
 #else
