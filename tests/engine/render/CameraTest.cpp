@@ -10,7 +10,8 @@ using CameraTest = EngineTest;
 TEST_F(CameraTest, ProjectsFromTheBottomLeftAndItsRaysLeadBack) {
     Screen::SetSize({400, 200});
     for (const std::string lens : {"fieldOfView: 90", "orthographicSize: 10"}) {
-        const auto camera = Spawn<Camera>("{position: [0, 1, 0], rotation: [0, 90, 0], components: [Camera: {" + lens + "}]}");
+        const auto camera =
+            Spawn<Camera>("{position: [0, 1, 0], rotation: [0, 90, 0], components: [Camera: {" + lens + "}]}");
         const Vec3 point(10, 6, -10);
 
         const Vec3 onScreen = camera->WorldToScreenPoint(point);

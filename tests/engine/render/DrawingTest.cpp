@@ -81,8 +81,8 @@ TEST_F(DrawingTest, ClipsBlendShapesAndOutlinesChangeWhatIsCovered) {
     Play();
 
     const std::pair<Vec2, Vec3Int> expected[] = {
-        {{-4, 6}, kSky}, {{-1.5f, 6}, kRed}, {{1, 6}, kSky},  {{1.2f, 0}, kRed},
-        {{1.8f, 0}, kSky}, {{0, -5}, kRed},  {{1.3f, -5}, {0, 255, 0}},
+        {{-4, 6}, kSky}, {{-1.5f, 6}, kRed},        {{1, 6}, kSky}, {{1.2f, 0}, kRed}, {{1.8f, 0}, kSky},
+        {{0, -5}, kRed}, {{1.3f, -5}, {0, 255, 0}},
     };
     for (const auto& [point, color] : expected)
         EXPECT_THAT(ColorAt(point.x, point.y), IsWithin(1, color)) << point.x << ", " << point.y;

@@ -16,9 +16,7 @@ parts:
 
 class ModelTest : public EngineTest {
 protected:
-    const Mesh& Build(std::string_view yaml, const ColorSwaps& swaps = {}) {
-        return *Load(yaml)->GetMesh(swaps);
-    }
+    const Mesh& Build(std::string_view yaml, const ColorSwaps& swaps = {}) { return *Load(yaml)->GetMesh(swaps); }
 
     Ref<Model> Load(std::string_view yaml) {
         const std::string name = fmt::format("test{}", ++m_count);
