@@ -84,7 +84,7 @@ Font& Font::Get() {
 float Font::Advance(char32_t code) {
     const auto [entry, isNew] = m_advances.try_emplace(code);
     if (isNew && code >= ' ' && FT_Load_Char(m_face, code, FT_LOAD_NO_SCALE) == 0)
-        entry->second = float(m_face->glyph->advance.x) / float(m_face->units_per_EM);
+        entry->second = float(m_face->glyph->advance.x) / float(m_face->units_per_EM) + kWeight;
     return entry->second;
 }
 

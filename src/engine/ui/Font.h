@@ -24,6 +24,8 @@ public:
     static constexpr int kFieldSize = 48;
     /// How far the field reaches on either side of the edge.
     static constexpr float kSpread = 10.0f / kFieldSize;
+    /// Every glyph is grown by this on every side, for a rounder, toy-like weight.
+    static constexpr float kWeight = 0.012f;
     static constexpr float kLineHeight = 1.2f;
     /// From the top of a line; it puts capitals in the middle.
     static constexpr float kBaseline = 0.95f;

@@ -5,7 +5,7 @@
 namespace Zorvik {
 namespace {
 
-constexpr float kLipShade = -0.28f;
+constexpr float kLipShade = -0.4f;
 
 } // namespace
 

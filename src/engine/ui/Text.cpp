@@ -79,7 +79,7 @@ void Text::Paint(Painter& painter) {
                     [ink](const TextLayout::Character&) { return ink; });
     }
     const Color tint = style ? style->tint : kWhite;
-    PaintGlyphs(painter, shown, origin, size, 0, [&](const TextLayout::Character& character) {
+    PaintGlyphs(painter, shown, origin, size, Font::kWeight, [&](const TextLayout::Character& character) {
         return tint * (character.color ? *character.color * kWhite.WithAlpha(color.a) : color);
     });
 }

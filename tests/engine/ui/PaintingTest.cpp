@@ -1,0 +1,94 @@
+#include "UiTest.h"
+#include "engine/render/Rendering.h"
+#include "engine/ui/Sprite.h"
+
+namespace Zorvik {
+namespace {
+
+class PaintingTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        Screen::SetSize(Screen::kDefaultSize);
+        AddFile("sprites/flag.svg", R"(<svg width="20" height="20"><path d="M0 0H20V5H0Z" fill="#F00"/>
+                                       <path d="M0 5H20V20H0Z" fill="#00F"/></svg>)");
+    }
+
+    /// The colour at a point of the canvas, from its middle.
+    static Vec3 ColorAt(const Bitmap& frame, Vec2 point) {
+        const Vec2Int pixel = Vec2(frame.width, frame.height) / 2.0f + Vec2(point.x, -point.y) * Canvas::ScreenScale();
+        return Vec3(frame.At(pixel.x, pixel.y));
+    }
+};
+
+TEST_F(PaintingTest, EachKindOfGraphicPutsItsColoursWhereTheyBelong) {
+    struct Case {
+        const char* object;
+        std::vector<std::pair<Vec2, uint32_t>> colors;
+    };
+    const Case cases[] = {
+        {"components: [RoundedImage: {color: FF0000, radius: 80, outline: 10, outlineColor: 00FF00, lip: 20, "
+         "lipColor: 0000FF}]",
+         {{{0, 0}, 0xFF0000}, {{0, 185}, 0xFF0000}, {{0, 195}, 0x00FF00}, {{0, -180}, 0x0000FF}, {{190, 190}, 0}}},
+        {"components: [RoundedImage: {gradient: {colors: [FF0000, 00FF00, 0000FF], rotation: 90}}]",
+         {{{-100, 0}, 0x808000}, {{0, 150}, 0x00FF00}, {{100, 0}, 0x008080}}},
+        {"components: [Image: {sprite: flag}]", {{{0, 150}, 0xFF0000}, {{0, 50}, 0x0000FF}}},
+        {"components: [Image: {sprite: flag, greyScale: true}, CanvasGroup: {alpha: 0.5}]", {{{0, 150}, 0x262626}}},
+        {"components: [Image: {sprite: {image: flag, border: 8}, pixelsPerUnitMultiplier: 0.25}]",
+         {{{0, 190}, 0xFF0000}, {{0, 170}, 0x0000FF}}},
+        {"components: [RawImage: {sprite: flag, uvSize: [1, 2]}]", {{{0, -25}, 0xFF0000}, {{0, 50}, 0x0000FF}}},
+        {"components: [Image: {fillMethod: FromTop, fillAmount: 0.25}]", {{{0, 110}, 0xFFFFFF}, {{0, 90}, 0}}},
+        {"components: [Image: {fillMethod: Clockwise, fillAmount: 0.75}]",
+         {{{50, 50}, 0xFFFFFF}, {{-50, -10}, 0xFFFFFF}, {{-50, 10}, 0}}},
+        {"components: [Mask: {radius: 100}], children: [{name: Wide, rect: {size: 900}, components: [Image]}]",
+         {{{190, 0}, 0xFFFFFF}, {{210, 0}, 0}, {{190, 190}, 0}}},
+        {"components: [Veil], children: [{name: Hole, rect: {size: 100, position: [100, 0]}, components: [VeilHole]}]",
+         {{{0, 0}, 0xFFFFFF}, {{100, 0}, 0}}},
+        {"components: [SoftShadow: {color: FFFFFF, offset: [0, -100], blur: 200}]",
+         {{{0, -100}, 0xFFFFFF}, {{0, -300}, 0x808080}, {{0, -420}, 0}}},
+        {"components: [Text: {text: <color=#FF0000>I</color>, size: 400, outline: 0.15, outlineColor: 00FF00}]",
+         {{{0, 0}, 0xFF0000}, {{55, 0}, 0x00FF00}, {{0, 170}, 0x00FF00}, {{100, 0}, 0}}},
+    };
+    for (const Case& sample : cases) {
+        Show(fmt::format("{{name: Back, rect: {{}}, components: [Image: {{color: '000000'}}]}},"
+                         "{{name: Sample, rect: {{size: 400}}, {}}}",
+                         sample.object));
+        const Bitmap frame = Rendering::CaptureFrame();
+        for (const auto& [point, rgb] : sample.colors) {
+            EXPECT_LT(glm::distance(ColorAt(frame, point), Vec3(Color::FromRgb(rgb).ToVec4()) * 255.0f), 8)
+                << sample.object << " at " << point.x << ", " << point.y;
+        }
+        FindObject("Root").Destroy();
+        Step();
+    }
+}
+
+TEST_F(PaintingTest, AllWorldBubblesShareOneDrawCallAndThoseOutOfSightCostNothing) {
+    Spawn("{name: Camera, position: [0, 0, -30], components: [Camera]}");
+    const auto costWithBubblesAt = [this](float x) {
+        for (int i = 0; i < 10; ++i) {
+            Spawn(fmt::format(R"({{name: Bubble, position: [{}, {}, 0], scale: 0.01, rect: {{size: 100}}, components:
+                [Canvas: {{mode: World}}, RoundedImage, Image: {{sprite: flag}}, Text: {{text: '{}'}}]}})",
+                              x, i - 5, i));
+        }
+        Rendering::CaptureFrame();
+        return Rendering::statistics();
+    };
+    const RenderStatistics unseen = costWithBubblesAt(50);
+    const RenderStatistics seen = costWithBubblesAt(0);
+    EXPECT_EQ(seen.drawCalls, unseen.drawCalls + 1);
+    EXPECT_EQ(costWithBubblesAt(-50).triangles, seen.triangles);
+}
+
+TEST_F(PaintingTest, BrokenSpritesAndWidgetsWithNoRectangleAreReported) {
+    AddFile("sprites/torn.png", "not a picture");
+    ContentCheck check(Content::Get(), {});
+    Content::Get().Load<Sprite>("torn")->Check(check);
+    Spawn<Widget>("{name: Flat, components: [Image]}")->Check(check);
+    Spawn("{name: Empty, rect: {}, components: [Image: {sprite: {border: 3}}]}");
+    for (const char* mistake : {"not a picture", "needs an object with a `rect`", "exactly one of icon"})
+        EXPECT_EQ(TakeErrors(mistake), 1) << mistake;
+}
+
+} // namespace
+} // namespace Zorvik
