@@ -14,9 +14,10 @@ class ControlsTest : public UiTest {
 protected:
     /// A view 400 high over 1400 of content.
     Ref<ScrollView> ShowList(std::string_view edges) {
-        Show(fmt::format(R"({{name: View, rect: {{size: 400}}, components: [Graphic, ScrollView: {{content: ./Rows, edges: {}}}],
+        Show(fmt::format(
+            R"({{name: View, rect: {{size: 400}}, components: [Graphic, ScrollView: {{content: ./Rows, edges: {}}}],
             children: [{{name: Rows, rect: {{anchor: TopRow, size: [0, 1400]}}}}]}})",
-                         edges));
+            edges));
         return Find<ScrollView>();
     }
     float Scrolled() { return Find<RectTransform>("Rows")->AnchoredPosition().y; }

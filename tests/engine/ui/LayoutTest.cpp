@@ -45,7 +45,8 @@ TEST_F(LayoutTest, ARectangleMovesAndChangesParentsLikeAnyTransform) {
 }
 
 TEST_F(LayoutTest, TheCanvasFitsAnyWindowAndTheSafeAreaAvoidsTheNotch) {
-    Show(R"({name: Safe, rect: {}, components: [SafeArea], children: [{name: Box, rect: {anchor: TopRight, size: 200}}]})");
+    Show(
+        R"({name: Safe, rect: {}, components: [SafeArea], children: [{name: Box, rect: {anchor: TopRight, size: 200}}]})");
     Screen::SetSize({1600, 960});
     Step();
     EXPECT_EQ(BoxOf("Box"), (Box{1500, 860, 100, 100}));

@@ -60,7 +60,8 @@ TEST_F(TextTest, ShorterLinesAreAlignedWithoutTheirTrailingSpace) {
 }
 
 TEST_F(TextTest, FittingShrinksJustEnoughAndRatherThanSplitAWord) {
-    Show(R"({name: Label, rect: {size: [300, 400]}, components: [Text: {size: 100, fit: true, wrap: true, minSize: 20}]})");
+    Show(
+        R"({name: Label, rect: {size: [300, 400]}, components: [Text: {size: 100, fit: true, wrap: true, minSize: 20}]})");
     const Ref<Text> text = Find<Text>();
     text->SetText("Hay");
     EXPECT_EQ(text->Lines().FontSize(), 100);
