@@ -92,7 +92,7 @@ SceneObject* Studio::Stage(const Subject& subject) {
         staged.GetTransform().SetParent(Spawn("{name: Screen, rect: {}, components: [Canvas]}").GetTransform(),
                                         Keep::LocalPose);
     if (RenderScene::Get().grounds.empty())
-        Spawn("{name: Lawn, components: [Ground: {size: 40, colors: {darkGrass: 8BCE4D}}]}");
+        Spawn("{name: Lawn, components: [Ground: {size: 40, colors: {grass: B5E27F, darkGrass: B5E27F}}]}");
     return &staged;
 }
 
@@ -155,9 +155,11 @@ Bitmap Studio::Photograph(const Subject& subject, std::optional<float> seconds) 
         AddLabel(label);
     }
     const int frames = seconds ? std::max(RoundToInt(*seconds * float(Time::FrameCap())), 1) : m_options.frames;
-    for (int frame = 0; frame < frames; ++frame)
+    for (int frame = 1; frame < frames; ++frame)
         Engine::Get().RunFrame();
+    // Late, to frame the subject as it has become, but with a frame left for what turns to face the camera.
     PlaceCamera(subject, staged);
+    Engine::Get().RunFrame();
     // The first frame also draws the shadow mask, which a running game does not pay for.
     Rendering::DrawFrame();
     const Bitmap picture = Rendering::CaptureFrame();
