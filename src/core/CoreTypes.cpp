@@ -1,3 +1,6 @@
+#include "core/settings/ShadingSettingsInfo.h"
+#include "core/utility/EditorHelpers.h"
+#include "core/utility/OnDestroyEvent.h"
 #include "core/device/DeviceManager.h"
 #include "core/device/NetworkManager.h"
 #include "core/device/VersionManager.h"
@@ -39,6 +42,11 @@ void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<GameConfig>();
     types.Add<NotificationContent>();
     types.Add<Spreadsheet>();
+
+    types.Add<KeyboardShortcutEditor>();
+    types.Add<OnDestroyEvent>();
+    types.Add<ScreenshotUtility>();
+    types.Add<ShadingSettingsInfo>();
 }
 
 } // namespace Zorvik

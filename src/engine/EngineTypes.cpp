@@ -1,3 +1,9 @@
+#include "engine/animation/AnimationGraph.h"
+#include "engine/animation/Animator.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/CameraNoise.h"
+#include "engine/camera/TargetGroup.h"
+#include "engine/particles/CanvasParticles.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -77,6 +83,17 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Veil>();
     types.Add<VeilHole>();
     types.Add<VerticalLayout>();
+    types.Add<AnimationGraph>();
+    types.Add<Animator>();
+    types.Add<Clip>();
+    types.Add<CanvasParticles>();
+    types.Add<ParticleSystem>();
+    types.Add<CameraBlendTable>();
+    types.Add<CameraBrain>();
+    types.Add<CameraNoise>();
+    types.Add<NoiseProfile>();
+    types.Add<TargetGroup>();
+    types.Add<VirtualCamera>();
 }
 
 } // namespace Zorvik

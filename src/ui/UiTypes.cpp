@@ -1,7 +1,12 @@
+#include "ui/widgets/GenericDisplay.h"
+#include "ui/widgets/RotateModelOnTouchUI.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace Zorvik {
 
-void RegisterUiTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterUiTypes(TypeRegistry& types) {
+    types.Add<GenericDisplay>();
+    types.Add<RotateModelOnTouchUI>();
+}
 
 } // namespace Zorvik

@@ -1,3 +1,19 @@
+#include "world/camera/Billboard.h"
+#include "world/camera/CameraManager.h"
+#include "world/camera/ScreenShakeHelper.h"
+#include "world/input/DragInput.h"
+#include "world/input/InputManager.h"
+#include "world/input/JoystickInput.h"
+#include "world/input/TouchInput.h"
+#include "world/visuals/CharacterAnimationEM.h"
+#include "world/visuals/ForwardMoverDefaultRotEM.h"
+#include "world/visuals/GraphicsManager.h"
+#include "world/visuals/HumanoidIkEM.h"
+#include "world/visuals/InstancedRenderer.h"
+#include "world/visuals/SkinMeshCombiner.h"
+#include "world/visuals/ToolManagerEM.h"
+#include "world/visuals/VisualEM.h"
+#include "world/visuals/WorkerEM.h"
 #include "engine/content/TypeRegistry.h"
 #include "world/entities/Entity.h"
 #include "world/entities/Inventories.h"
@@ -96,6 +112,45 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<PlayerStackEM>();
     types.Add<WorkerStackEM>();
     types.Add<StackedTarget>();
+
+    types.Add<AutoCameraTarget>();
+    types.Add<Billboard>();
+    types.Add<CameraManager>();
+    types.Add<DynamicCameraFollower>();
+    types.Add<LookAtCamera>();
+    types.Add<ScreenShakeHelper>();
+    types.Add<TriggerCameraTarget>();
+    types.Add<ZorvikCamera>();
+
+    types.Add<DragInput>();
+    types.Add<FixedJoystick>();
+    types.Add<InputArea>();
+    types.Add<InputManager>();
+    types.Add<InputRegister>();
+    types.Add<Joystick>();
+    types.Add<JoystickInput>();
+    types.Add<JoystickKeys>();
+    types.Add<JoystickMoverEC>();
+    types.Add<SwerveInput>();
+    types.Add<TouchInput>();
+
+    types.Add<AnimalVisualEM>();
+    types.Add<AnimatedVisual>();
+    types.Add<CharacterAnimationEM>();
+    types.Add<ChickenVisual>();
+    types.Add<DuckVisual>();
+    types.Add<ForwardMoverDefaultRotEM>();
+    types.Add<GraphicsManager>();
+    types.Add<HumanoidIkEM>();
+    types.Add<InstancedRenderer>();
+    types.Add<ShadingManager>();
+    types.Add<SkinMeshCombiner>();
+    types.Add<Tool>();
+    types.Add<ToolManagerEM>();
+    types.Add<Visual>();
+    types.Add<VisualEM>();
+    types.Add<WorkerEM>();
+    types.Add<WorkerMovementEM>();
 }
 
 } // namespace Zorvik

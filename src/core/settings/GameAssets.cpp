@@ -8,6 +8,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "world/visuals/WorkerEM.h"
+#include "core/economy/Upgrades.h"
+#include "engine/base/Log.h"
 
 namespace Zorvik {
 
@@ -20,6 +23,7 @@ void GameAssets::Describe(Fields& fields) {
     fields("currencies", currencies);
     fields("interactionAssets", interactionAssets);
     fields("upgrades", upgrades);
+    fields("workers", workers);
     fields("ui", ui);
 }
 
@@ -52,6 +56,12 @@ void GameAssets::Check(ContentCheck& check) {
 
 void GameAssets::Initialize() {
     workersFromUpgrade.clear();
+    for (const Ref<WorkerEM>& worker : workers) {
+        if (worker->upgradeAsset())
+            workersFromUpgrade.Add(worker->upgradeAsset(), worker);
+        else
+            Log::Error(worker, "Worker {} has no upgrade asset.", worker->Name());
+    }
 }
 
 } // namespace Zorvik

@@ -1,6 +1,7 @@
 #include "core/settings/GameConfig.h"
 
 #include "core/loading/ApplicationManager.h"
+#include "core/settings/ShadingSettingsInfo.h"
 #include "engine/content/Content.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -150,6 +151,7 @@ void GameConfig::Feedbacks::Describe(Fields& fields) {
 }
 
 void GameConfig::Graphics::Describe(Fields& fields) {
+    fields("selectedShadingSettings", selectedShadingSettings);
     fields("renderCameraDepth", renderCameraDepth);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "engine/render/Bounds.h"
+#include "engine/render/ShaderProperty.h"
 #include "engine/scene/Component.h"
 
 #include <optional>
@@ -12,12 +13,6 @@ namespace Zorvik {
 class DrawList;
 struct View;
 
-/// A value that can differ from one renderer to the next without costing a draw call.
-struct ShaderProperty {
-    std::string_view name;
-    bool isColor;
-};
-
 /// Values by property name. A float is kept in x.
 using PropertyBlock = OrderedMap<std::string, Vec4>;
 
@@ -26,6 +21,8 @@ class Renderer : public Component {
 public:
     /// The properties that this kind of renderer reads.
     virtual std::span<const ShaderProperty> Properties() const { return {}; }
+    /// The shader variants that it is drawn with.
+    virtual std::span<const std::string_view> Keywords() const { return {}; }
     /// What a property is without an override; nothing for a name that is not one.
     virtual std::optional<Vec4> SharedValue(std::string_view /*name*/) const { return std::nullopt; }
     /// The override if there is one, else the shared value, else zero.

@@ -3,6 +3,7 @@
 #include "services/feedback/FXManager.h"
 #include "services/feedback/VibrationManager.h"
 #include "services/sound/SoundManager.h"
+#include "world/camera/CameraManager.h"
 
 namespace Zorvik {
 
@@ -17,6 +18,9 @@ void FeedbackManager::PlayFeedback(const FeedbackSettings& settings) {
         else
             sounds->PlaySfxQueue(settings.sound, settings.playSFXQueue, options);
     }
+
+    if (const Ref<CameraManager> cameras = CameraManager::Instance(); cameras && settings.shakeScreen)
+        cameras->Shake(settings.shake);
 
     if (const Ref<FXManager> effects = FXManager::Instance(); effects && settings.flashScreen)
         effects->Flash(settings.flashColor, settings.flashDuration);

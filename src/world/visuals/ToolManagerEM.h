@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/save/SerializableDictionary.h"
-#include "engine/tween/Tween.h"
 #include "world/entities/EntityModule.h"
 #include "world/visuals/Tool.h"
 

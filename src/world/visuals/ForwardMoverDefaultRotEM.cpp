@@ -1,0 +1,16 @@
+#include "world/visuals/ForwardMoverDefaultRotEM.h"
+
+#include "engine/content/Fields.h"
+
+namespace Zorvik {
+
+void ForwardMoverDefaultRotEM::Describe(Fields& fields) {
+    ForwardMoverEM::Describe(fields);
+    fields("m_defaultRot", m_defaultRot);
+}
+
+void ForwardMoverDefaultRotEM::LookDirection(Vec3 direction) {
+    ForwardMoverEM::LookDirection(SqrLength(direction) < 1e-10f ? m_defaultRot : direction);
+}
+
+} // namespace Zorvik
