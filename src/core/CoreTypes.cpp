@@ -1,6 +1,3 @@
-#include "core/settings/ShadingSettingsInfo.h"
-#include "core/utility/EditorHelpers.h"
-#include "core/utility/OnDestroyEvent.h"
 #include "core/device/DeviceManager.h"
 #include "core/device/NetworkManager.h"
 #include "core/device/VersionManager.h"
@@ -16,7 +13,10 @@
 #include "core/settings/GameAssets.h"
 #include "core/settings/GameConfig.h"
 #include "core/settings/NotificationPreset.h"
+#include "core/settings/ShadingSettingsInfo.h"
 #include "core/sheets/Spreadsheet.h"
+#include "core/utility/EditorHelpers.h"
+#include "core/utility/OnDestroyEvent.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace Zorvik {

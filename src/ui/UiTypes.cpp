@@ -1,6 +1,6 @@
+#include "engine/content/TypeRegistry.h"
 #include "ui/widgets/GenericDisplay.h"
 #include "ui/widgets/RotateModelOnTouchUI.h"
-#include "engine/content/TypeRegistry.h"
 
 namespace Zorvik {
 

@@ -3,14 +3,14 @@
 #include "core/economy/AUpgradeAsset.h"
 #include "core/economy/Currency.h"
 #include "core/economy/StructuresUpgrades.h"
+#include "core/economy/Upgrades.h"
 #include "core/loading/ApplicationManager.h"
+#include "engine/base/Log.h"
 #include "engine/content/Content.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "world/visuals/WorkerEM.h"
-#include "core/economy/Upgrades.h"
-#include "engine/base/Log.h"
 
 namespace Zorvik {
 

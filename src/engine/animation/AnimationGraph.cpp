@@ -123,7 +123,8 @@ AnimationGraph::Condition AnimationGraph::ReadCondition(const DataNode& node, Co
         reader.Read(condition.threshold, threshold);
         return condition;
     }
-    reader.Error(node, fmt::format("'{}' is no condition: write 'Name', 'not Name', 'Name > 1' or 'Name < 1'", node.text));
+    reader.Error(node,
+                 fmt::format("'{}' is no condition: write 'Name', 'not Name', 'Name > 1' or 'Name < 1'", node.text));
     return {Enlist(m_parameters, node.text)};
 }
 

@@ -53,9 +53,8 @@ void Skeleton::Unbind() {
 }
 
 bool Skeleton::IsBound() const {
-    return m_root && std::ranges::all_of(m_bones, [](const Bone& bone) {
-               return bone.transform || bone.transform.Id().IsNull();
-           });
+    return m_root && std::ranges::all_of(
+                         m_bones, [](const Bone& bone) { return bone.transform || bone.transform.Id().IsNull(); });
 }
 
 size_t Skeleton::AddBone(Transform* transform) {

@@ -26,7 +26,8 @@ const CameraBlend* CameraBlendTable::Find(std::string_view from, std::string_vie
     const CameraBlend* best = nullptr;
     int bestNamed = -1;
     for (const Entry& entry : entries) {
-        const bool fits = (entry.from == from || entry.from == kAnyCamera) && (entry.to == to || entry.to == kAnyCamera);
+        const bool fits =
+            (entry.from == from || entry.from == kAnyCamera) && (entry.to == to || entry.to == kAnyCamera);
         const int named = int(entry.from == from) + int(entry.to == to);
         if (fits && named > bestNamed) {
             best = &entry.blend;

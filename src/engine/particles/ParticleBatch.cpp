@@ -66,9 +66,9 @@ void ParticleBatch::Flush(const View& view) {
     if (m_vertices.empty())
         return;
     if (!m_mesh) {
-        m_mesh.reset(new GpuMesh(sizeof(Vertex), {{0, 3, offsetof(Vertex, position)},
-                                                  {1, 2, offsetof(Vertex, uv)},
-                                                  {2, 4, offsetof(Vertex, color)}}));
+        m_mesh.reset(new GpuMesh(
+            sizeof(Vertex),
+            {{0, 3, offsetof(Vertex, position)}, {1, 2, offsetof(Vertex, uv)}, {2, 4, offsetof(Vertex, color)}}));
     }
     const Shader& shader = Shader::Get("flat", "TEXTURED");
     shader.Use();

@@ -48,7 +48,9 @@ void ScreenShakeHelper::Shake(float gain, float duration, Ease ease, float frequ
     SetNoise(amplitude, frequency);
     const auto fade = [this, frequency](float value) { SetNoise(value, frequency); };
     m_currentShakeTween =
-        Tween::Value(this, amplitude, 0.0f, duration, fade).SetEase(ease).OnComplete({this, [this] { SetNoise(0, 1); }});
+        Tween::Value(this, amplitude, 0.0f, duration, fade).SetEase(ease).OnComplete({this, [this] {
+                                                                                          SetNoise(0, 1);
+                                                                                      }});
 }
 
 void ScreenShakeHelper::CancelShake() {

@@ -65,7 +65,7 @@ TEST_F(AnimatorTest, ClipChannelsAreReadInEveryForm) {
     const struct {
         size_t track;
         float phase, x;
-    } cases[] = {{0, 0.25f, 2}, {0, 0.5f, 4},    {0, 1, 0}, {1, 0.75f, 4},   {1, 0, 2},  {2, 0.5f, -4},
+    } cases[] = {{0, 0.25f, 2}, {0, 0.5f, 4},    {0, 1, 0},        {1, 0.75f, 4},  {1, 0, 2},  {2, 0.5f, -4},
                  {3, 0.75f, 4}, {4, 0.4f, 1.5f}, {4, 0.8f, 2.37f}, {5, 0.25f, 90}, {5, 1, 360}};
     for (const auto& [track, phase, x] : cases)
         EXPECT_NEAR(clip->tracks()[track].Sample(phase).position.x, x, 0.12f) << track << " at " << phase;
