@@ -137,9 +137,12 @@ private:
 
     void Init();
     void SetLoopActive(Property property, bool active, bool forceUpdateInstant);
+    /// Runs the loop or stops it, as its configuration says.
+    void ResumeLoop(Property property);
     void ToggleLoop(Property property);
     void PlayOneShot(Property property, Tween (RectTransformAnimation::*make)(Property, const TweenConfig&),
                      const TweenConfig& config, const Callback<>& onFinished);
+    void EndOneShot(Property property);
     void FinishOneShot(Property property);
     void ResetOneShot(Property property);
     /// Leaves the channel idle at its start pose.

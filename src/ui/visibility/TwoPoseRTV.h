@@ -115,7 +115,7 @@ public:
 private:
     void ApplyMotion(const PoseChange& change, bool visible) override;
     Vec3 Position() const;
-    void SetPosition(Vec3 position) const;
+    void SetPosition(Vec3 position);
 
     bool m_specifyPoses = false;
     Vec3 m_hiddenPos;

@@ -62,6 +62,7 @@ protected:
     float m_hideDuration = 0.3f;
 
 private:
+    void StartSequence(RoutineHandle& handle, Routine sequence);
     void StopSequences() const;
     void SetLayoutsEnabled(bool isEnabled) const;
 
