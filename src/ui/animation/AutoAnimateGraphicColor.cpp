@@ -8,7 +8,12 @@ namespace Zorvik {
 
 void AutoAnimateGraphicColor::Describe(Fields& fields) {
     UIElementBehaviour::Describe(fields);
-@D m_graphic m_curve m_colors m_speed m_activateWithCanvas m_deactivateWithCanvas
+    fields("m_graphic", m_graphic);
+    fields("m_curve", m_curve);
+    fields("m_colors", m_colors);
+    fields("m_speed", m_speed);
+    fields("m_activateWithCanvas", m_activateWithCanvas);
+    fields("m_deactivateWithCanvas", m_deactivateWithCanvas);
 }
 
 void AutoAnimateGraphicColor::OnLink() {

@@ -77,12 +77,32 @@ Config Config::Default(AnimationType type) {
 }
 
 void Config::Describe(Fields& fields) {
-@D animationType loopCount loopType duration ignoreTimeScale resetColorToOriginalAtStart animateAlphaOnly useGradient colorOverTimeGradient targetColor useAlphaCurve targetAlpha alphaOverTimeCurve useCustomEaseCurve customEaseCurve ease
+    fields("animationType", animationType);
+    fields("loopCount", loopCount);
+    fields("loopType", loopType);
+    fields("duration", duration);
+    fields("ignoreTimeScale", ignoreTimeScale);
+    fields("resetColorToOriginalAtStart", resetColorToOriginalAtStart);
+    fields("animateAlphaOnly", animateAlphaOnly);
+    fields("useGradient", useGradient);
+    fields("colorOverTimeGradient", colorOverTimeGradient);
+    fields("targetColor", targetColor);
+    fields("useAlphaCurve", useAlphaCurve);
+    fields("targetAlpha", targetAlpha);
+    fields("alphaOverTimeCurve", alphaOverTimeCurve);
+    fields("useCustomEaseCurve", useCustomEaseCurve);
+    fields("customEaseCurve", customEaseCurve);
+    fields("ease", ease);
 }
 
 void GraphicColorAnimation::Describe(Fields& fields) {
     UIElementBehaviour::Describe(fields);
-@D m_gfx originalColor m_animDictionary autoPlayOnEnable onEnableAnimationType tryToRestartPreviousAnimationOnEnable
+    fields("m_gfx", m_gfx);
+    fields("originalColor", originalColor);
+    fields("m_animDictionary", m_animDictionary);
+    fields("autoPlayOnEnable", autoPlayOnEnable);
+    fields("onEnableAnimationType", onEnableAnimationType);
+    fields("tryToRestartPreviousAnimationOnEnable", tryToRestartPreviousAnimationOnEnable);
 }
 
 void GraphicColorAnimation::OnLink() {

@@ -93,16 +93,40 @@ Config Config::CopyOfMotion() const {
 }
 
 void Config::Describe(Fields& fields) {
-@D isLoopTween enable isPunchTween useOffsetForDestination offSetValue targetValue duration rotMode useEaseCurve ease curve vibrato elasticity loopType loopCount loopIntervalDuration ignoreTimeScale
+    fields("isLoopTween", isLoopTween);
+    fields("enable", enable);
+    fields("isPunchTween", isPunchTween);
+    fields("useOffsetForDestination", useOffsetForDestination);
+    fields("offSetValue", offSetValue);
+    fields("targetValue", targetValue);
+    fields("duration", duration);
+    fields("rotMode", rotMode);
+    fields("useEaseCurve", useEaseCurve);
+    fields("ease", ease);
+    fields("curve", curve);
+    fields("vibrato", vibrato);
+    fields("elasticity", elasticity);
+    fields("loopType", loopType);
+    fields("loopCount", loopCount);
+    fields("loopIntervalDuration", loopIntervalDuration);
+    fields("ignoreTimeScale", ignoreTimeScale);
 }
 
 void RectTransformAnimation::Describe(Fields& fields) {
     UIElementBehaviour::Describe(fields);
-@D m_animationsDisplayed m_rectTfm m_preventPosChange m_setPreventPosAtAwake
+    fields("m_animationsDisplayed", m_animationsDisplayed);
+    fields("m_rectTfm", m_rectTfm);
+    fields("m_preventPosChange", m_preventPosChange);
+    fields("m_setPreventPosAtAwake", m_setPreventPosAtAwake);
     fields("m_scaleLoopConfig", m_channels[kScale].loopConfig);
     fields("m_posLoopConfig", m_channels[kPosition].loopConfig);
     fields("m_rotLoopConfig", m_channels[kRotation].loopConfig);
-@D m_punchScaleOSConfig m_scaleOSConfig m_punchAnchorPosOSConfig m_anchorPosOSConfig m_punchRotOSConfig m_rotOSConfig
+    fields("m_punchScaleOSConfig", m_punchScaleOSConfig);
+    fields("m_scaleOSConfig", m_scaleOSConfig);
+    fields("m_punchAnchorPosOSConfig", m_punchAnchorPosOSConfig);
+    fields("m_anchorPosOSConfig", m_anchorPosOSConfig);
+    fields("m_punchRotOSConfig", m_punchRotOSConfig);
+    fields("m_rotOSConfig", m_rotOSConfig);
 }
 
 void RectTransformAnimation::OnLink() {

@@ -6,7 +6,15 @@
 namespace Zorvik {
 
 void RectTransformMultiAnimation::Describe(Fields& fields) {
-@D !m_rtm !m_graphic m_xCurve m_yCurve m_xScaleCurve m_yScaleCurve m_alphaCurve m_finalRot m_duration
+    fields.Required("m_rtm", m_rtm);
+    fields.Required("m_graphic", m_graphic);
+    fields("m_xCurve", m_xCurve);
+    fields("m_yCurve", m_yCurve);
+    fields("m_xScaleCurve", m_xScaleCurve);
+    fields("m_yScaleCurve", m_yScaleCurve);
+    fields("m_alphaCurve", m_alphaCurve);
+    fields("m_finalRot", m_finalRot);
+    fields("m_duration", m_duration);
 }
 
 void RectTransformMultiAnimation::PlayAnimation() {

@@ -18,9 +18,8 @@ public:
     virtual void SetBlackVeilMode(bool isBlackVeil) = 0;
 
 protected:
-    void OnCreate() override;
     /// A part that comes alive under a greyed button starts greyed.
-    bool IsUnderVeil() const;
+    void OnCreate() override;
 };
 
 /// Swaps between two colours.

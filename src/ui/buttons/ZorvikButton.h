@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings/ButtonType.h"
 #include "core/tasks/TaskableAction.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/tween/Tween.h"
@@ -16,7 +17,6 @@ class ZorvikButtonBlackVeil;
 class ZorvikButtonContent;
 class ZorvikButtonVFX;
 class ZorvikButtonWorldTouch;
-enum class ButtonType;
 enum class CurrencyType;
 
 /// The game's one button. Add-ons on the same object give it titles, prices, effects and a greyed look; a call that
@@ -138,12 +138,12 @@ protected:
 
 private:
     bool IsFreeUse() const { return useFakeRV && !FakeRVAlreadyUsed(); }
-    void OnAdAvailabilityChanged();
+    void FollowAdAvailability();
     void OnCanvasEnabled();
     void ReportClick() const;
-    /// Ends a press whose release will not count.
+    /// Ends a press, also one whose release will never come.
     void LetGo();
-    TweenSequence Bounce(std::initializer_list<Vec3> scales) const;
+    Tween Bounce(std::initializer_list<Vec3> scales) const;
     Routine RepeatWhileHeld();
     Ref<RectTransformAnimation> Animator() const;
 
@@ -160,7 +160,7 @@ private:
     float m_pressScaleDuration = 0.07f;
     Vec3 m_pressedScale{0.85f};
     Vec3 m_clickBounceScale{1.1f};
-    Type m_buttonType{};
+    Type m_buttonType = Type::Base;
 
     Ref<ZorvikButtonContent> m_contentAddon;
     Ref<ZorvikButtonBlackVeil> m_blackVeilAddon;
@@ -168,10 +168,7 @@ private:
     Ref<ZorvikButtonWorldTouch> m_worldAddon;
     bool m_isAdAvailable = false;
     bool m_isShrunk = false;
-    bool m_isHolding = false;
     bool m_isClicked = false;
-    float m_holdTimer = 0;
-    float m_holdFrequencyTimer = 0;
     RoutineHandle m_repeat;
     Tween m_bounceOnlySequenceOnPointer;
     Tween m_bounceOnlySequenceOnClick;

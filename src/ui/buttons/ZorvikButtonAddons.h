@@ -114,12 +114,13 @@ public:
     void Describe(Fields& fields) override;
     void OnInteractableChange(bool interactable) override { ChangeBlackVeil(interactable); }
     void ChangeBlackVeil(bool interactable);
+    bool IsVeiled() const { return m_isVeiled; }
 
     bool forceBlackVeilInvisible = false;
 
 protected:
     void OnLink() override;
-    void OnStart() override;
+    void OnCreate() override;
 
 private:
     Ref<ColorChangerManager> m_colorChangerManager;
@@ -127,6 +128,7 @@ private:
     std::vector<Ref<SceneObject>> m_blackVeilGOArray;
     std::vector<Ref<SceneObject>> m_activeGOArray;
     bool m_disableActiveGOArrayWhenBV = false;
+    bool m_isVeiled = false;
 };
 
 /// Lets a button that stands in the world be clicked through its collider.

@@ -3,8 +3,6 @@
 #include "ui/animation/GraphicColorAnimation.h"
 #include "ui/counters/CounterStyle.h"
 
-#include <span>
-
 namespace Zorvik {
 
 class ARectTransformVisibility;
@@ -96,7 +94,6 @@ private:
     void Burst(float value, bool playParticles, const CounterStyle& style);
     void StartCountingEffects(bool playParticles);
     void PlayUpdateColor(ColorAnimation type);
-    std::span<const Ref<GraphicColorAnimation>> BlinkingAnimations() const;
 
     std::vector<Ref<Text>> m_counterTextArray;
     Ref<CounterDisplayBubble> m_counterBubble;

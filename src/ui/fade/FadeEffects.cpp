@@ -26,7 +26,7 @@ void RaiseOnce(Event<>& event) {
 } // namespace
 
 void BaseFadeEffect::Describe(Fields& fields) {
-@D !m_blockModal
+    fields.Required("m_blockModal", m_blockModal);
 }
 
 void BaseFadeEffect::Begin() {
@@ -58,7 +58,7 @@ void BaseFadeEffect::FinishReveal(const Callback<>& onComplete) {
 
 void SimpleFade::Describe(Fields& fields) {
     BaseFadeEffect::Describe(fields);
-@D !m_image
+    fields.Required("m_image", m_image);
 }
 
 void SimpleFade::ShowBlackScreen() {
@@ -78,7 +78,8 @@ void SimpleFade::FadeOut(float fadeDelay, const Callback<>& onComplete) {
 
 void LogoFade::Describe(Fields& fields) {
     BaseFadeEffect::Describe(fields);
-@D m_scaleMax !m_logoRectTfm
+    fields("m_scaleMax", m_scaleMax);
+    fields.Required("m_logoRectTfm", m_logoRectTfm);
 }
 
 void LogoFade::ShowBlackScreen() {
@@ -98,7 +99,7 @@ void LogoFade::FadeOut(float fadeDelay, const Callback<>& onComplete) {
 
 void FreezeScreenFade::Describe(Fields& fields) {
     BaseFadeEffect::Describe(fields);
-@D !m_rawImg
+    fields.Required("m_rawImg", m_rawImg);
 }
 
 void FreezeScreenFade::ShowBlackScreen() {

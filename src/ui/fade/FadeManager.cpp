@@ -6,7 +6,10 @@
 namespace Zorvik {
 
 void FadeManager::Describe(Fields& fields) {
-@D m_defaultFadeEffect !m_logoFadeEffect !m_simpleFadeEffect !m_freezeScreenEffect
+    fields("m_defaultFadeEffect", m_defaultFadeEffect);
+    fields.Required("m_logoFadeEffect", m_logoFadeEffect);
+    fields.Required("m_simpleFadeEffect", m_simpleFadeEffect);
+    fields.Required("m_freezeScreenEffect", m_freezeScreenEffect);
 }
 
 void FadeManager::OnCreate() {

@@ -8,12 +8,25 @@
 namespace Zorvik {
 
 void ARectTransformVisibility::TweenConfig::Describe(Fields& fields) {
-@D showDelay showDuration showEase showEaseCurve hideDelay hideDuration hideEase hideEaseCurve useCustomEaseCurve
+    fields("showDelay", showDelay);
+    fields("showDuration", showDuration);
+    fields("showEase", showEase);
+    fields("showEaseCurve", showEaseCurve);
+    fields("hideDelay", hideDelay);
+    fields("hideDuration", hideDuration);
+    fields("hideEase", hideEase);
+    fields("hideEaseCurve", hideEaseCurve);
+    fields("useCustomEaseCurve", useCustomEaseCurve);
 }
 
 void ARectTransformVisibility::Describe(Fields& fields) {
     UIElementBehaviour::Describe(fields);
-@D m_canvasGroup m_rectTfm m_tweenConfig m_ignoreTimeScale m_setCanvasInteractibilityOnVisible m_autoShowFromHiddenOnCanvasEnable
+    fields("m_canvasGroup", m_canvasGroup);
+    fields("m_rectTfm", m_rectTfm);
+    fields("m_tweenConfig", m_tweenConfig);
+    fields("m_ignoreTimeScale", m_ignoreTimeScale);
+    fields("m_setCanvasInteractibilityOnVisible", m_setCanvasInteractibilityOnVisible);
+    fields("m_autoShowFromHiddenOnCanvasEnable", m_autoShowFromHiddenOnCanvasEnable);
 }
 
 void ARectTransformVisibility::GetRefs() {

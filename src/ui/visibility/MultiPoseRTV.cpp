@@ -54,12 +54,30 @@ CompleteRTV::RectTfmSnapInfo CompleteRTV::RectTfmSnapInfo::DefaultVisible() {
 }
 
 void CompleteRTV::RectTfmSnapInfo::Describe(Fields& fields) {
-@D stateName isVisible animateAnchorPos anchoredPosition animateAlpha alpha animateAnchors anchorMin anchorMax animateScale scale animateSizeDelta sizeDelta animatePivot pivot animateRotation rotation animatePosition position
+    fields("stateName", stateName);
+    fields("isVisible", isVisible);
+    fields("animateAnchorPos", animateAnchorPos);
+    fields("anchoredPosition", anchoredPosition);
+    fields("animateAlpha", animateAlpha);
+    fields("alpha", alpha);
+    fields("animateAnchors", animateAnchors);
+    fields("anchorMin", anchorMin);
+    fields("anchorMax", anchorMax);
+    fields("animateScale", animateScale);
+    fields("scale", scale);
+    fields("animateSizeDelta", animateSizeDelta);
+    fields("sizeDelta", sizeDelta);
+    fields("animatePivot", animatePivot);
+    fields("pivot", pivot);
+    fields("animateRotation", animateRotation);
+    fields("rotation", rotation);
+    fields("animatePosition", animatePosition);
+    fields("position", position);
 }
 
 void CompleteRTV::Describe(Fields& fields) {
     AMultiPoseRTV::Describe(fields);
-@D posesArray
+    fields("posesArray", posesArray);
 }
 
 void CompleteRTV::ApplyPose(const PoseChange& change) {
@@ -83,12 +101,18 @@ void CompleteRTV::ApplyPose(const PoseChange& change) {
 }
 
 void MoveFadeScaleAnchorRTV::PoseInfo::Describe(Fields& fields) {
-@D stateName isVisible anchoredPosition anchorMin anchorMax scale alpha
+    fields("stateName", stateName);
+    fields("isVisible", isVisible);
+    fields("anchoredPosition", anchoredPosition);
+    fields("anchorMin", anchorMin);
+    fields("anchorMax", anchorMax);
+    fields("scale", scale);
+    fields("alpha", alpha);
 }
 
 void MoveFadeScaleAnchorRTV::Describe(Fields& fields) {
     AMultiPoseRTV::Describe(fields);
-@D !posesArray
+    fields.Required("posesArray", posesArray);
 }
 
 void MoveFadeScaleAnchorRTV::ApplyPose(const PoseChange& change) {

@@ -7,7 +7,14 @@
 namespace Zorvik {
 
 void SpriteRendererGroup::Describe(Fields& fields) {
-@D m_spriteRdrList m_spriteRdrAlphaList m_tweenConfig m_ignoreTimeScale m_specifyPoses hideOffset m_hiddenPos m_visiblePos
+    fields("m_spriteRdrList", m_spriteRdrList);
+    fields("m_spriteRdrAlphaList", m_spriteRdrAlphaList);
+    fields("m_tweenConfig", m_tweenConfig);
+    fields("m_ignoreTimeScale", m_ignoreTimeScale);
+    fields("m_specifyPoses", m_specifyPoses);
+    fields("hideOffset", hideOffset);
+    fields("m_hiddenPos", m_hiddenPos);
+    fields("m_visiblePos", m_visiblePos);
 }
 
 void SpriteRendererGroup::OnLink() {

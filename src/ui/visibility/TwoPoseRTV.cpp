@@ -31,7 +31,10 @@ void ATwoPoseRTV::ApplyPose(const PoseChange& change) {
 
 void ScaleRTV::Describe(Fields& fields) {
     ATwoPoseRTV::Describe(fields);
-@D m_specifyHiddenScale m_hiddenScale m_specifyVisibleScale m_visibleScale
+    fields("m_specifyHiddenScale", m_specifyHiddenScale);
+    fields("m_hiddenScale", m_hiddenScale);
+    fields("m_specifyVisibleScale", m_specifyVisibleScale);
+    fields("m_visibleScale", m_visibleScale);
 }
 
 void ScaleRTV::ApplyMotion(const PoseChange& change, bool visible) {
@@ -44,7 +47,10 @@ void ScaleRTV::ApplyMotion(const PoseChange& change, bool visible) {
 
 void SizeDeltaRTV::Describe(Fields& fields) {
     ATwoPoseRTV::Describe(fields);
-@D m_specifyHiddenSize m_hiddenSize m_specifyVisibleSize m_visibleSize
+    fields("m_specifyHiddenSize", m_specifyHiddenSize);
+    fields("m_hiddenSize", m_hiddenSize);
+    fields("m_specifyVisibleSize", m_specifyVisibleSize);
+    fields("m_visibleSize", m_visibleSize);
 }
 
 void SizeDeltaRTV::ApplyMotion(const PoseChange& change, bool visible) {
@@ -57,7 +63,7 @@ void SizeDeltaRTV::ApplyMotion(const PoseChange& change, bool visible) {
 
 void ALayoutRTV::Describe(Fields& fields) {
     ATwoPoseRTV::Describe(fields);
-@D m_layoutElement
+    fields("m_layoutElement", m_layoutElement);
 }
 
 void ALayoutRTV::GetRefs() {
@@ -67,7 +73,8 @@ void ALayoutRTV::GetRefs() {
 
 void LayoutMinSizeRTV::Describe(Fields& fields) {
     ALayoutRTV::Describe(fields);
-@D m_hiddenMinSize m_visibleMinSize
+    fields("m_hiddenMinSize", m_hiddenMinSize);
+    fields("m_visibleMinSize", m_visibleMinSize);
 }
 
 void LayoutMinSizeRTV::ApplyMotion(const PoseChange& change, bool visible) {
@@ -77,7 +84,8 @@ void LayoutMinSizeRTV::ApplyMotion(const PoseChange& change, bool visible) {
 
 void LayoutPreferedSizeRTV::Describe(Fields& fields) {
     ALayoutRTV::Describe(fields);
-@D m_hiddenPreferedSize m_visiblePreferedSize
+    fields("m_hiddenPreferedSize", m_hiddenPreferedSize);
+    fields("m_visiblePreferedSize", m_visiblePreferedSize);
 }
 
 void LayoutPreferedSizeRTV::ApplyMotion(const PoseChange& change, bool visible) {
@@ -87,7 +95,10 @@ void LayoutPreferedSizeRTV::ApplyMotion(const PoseChange& change, bool visible) 
 
 void LayoutSplitPreferedSizeRTV::Describe(Fields& fields) {
     ALayoutRTV::Describe(fields);
-@D m_animateX m_animateY m_hiddenVisiblePreferedSizeX m_hiddenVisiblePreferedSizeY
+    fields("m_animateX", m_animateX);
+    fields("m_animateY", m_animateY);
+    fields("m_hiddenVisiblePreferedSizeX", m_hiddenVisiblePreferedSizeX);
+    fields("m_hiddenVisiblePreferedSizeY", m_hiddenVisiblePreferedSizeY);
 }
 
 void LayoutSplitPreferedSizeRTV::ApplyMotion(const PoseChange& change, bool visible) {
@@ -109,7 +120,10 @@ void LayoutSplitPreferedSizeRTV::ApplyAxis(const PoseChange& change, int axis, f
 
 void MoveFadeRTV::Describe(Fields& fields) {
     ATwoPoseRTV::Describe(fields);
-@D hideOffset m_specifyPoses m_hiddenPos m_visiblePos
+    fields("hideOffset", hideOffset);
+    fields("m_specifyPoses", m_specifyPoses);
+    fields("m_hiddenPos", m_hiddenPos);
+    fields("m_visiblePos", m_visiblePos);
 }
 
 void MoveFadeRTV::ApplyMotion(const PoseChange& change, bool visible) {
