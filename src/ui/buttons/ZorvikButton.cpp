@@ -157,13 +157,13 @@ void ZorvikButton::UpdateAdDisplay() {
 }
 
 void ZorvikButton::UpdateIsAdAvailable() {
-    m_isAdAvailable = AdsManager::IsRewardedAvailable();
+    m_isAdAvailable = AdsManager::rewardedIsAvailable();
 }
 
 void ZorvikButton::FollowAdAvailability() {
     UpdateIsAdAvailable();
-    AdsManager::onRewardedAvailabilityChanged.RemoveAll(this);
-    AdsManager::onRewardedAvailabilityChanged.Add(this, [this] {
+    AdsManager::onRvAvailabilityChanged.RemoveAll(this);
+    AdsManager::onRvAvailabilityChanged.Add(this, [this] {
         UpdateIsAdAvailable();
         UpdateInteractableState();
     });
