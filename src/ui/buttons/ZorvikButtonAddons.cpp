@@ -287,7 +287,7 @@ void ZorvikButtonWorldTouch::OnTouchDown() {
     const Ref<UIManager> windows = UIManager::Instance();
     if (!camera || (windows && windows->HaveAnActivePopup()))
         return;
-    const Ray ray = camera->ScreenPointToRay(InputManager::touch()->position);
+    const Ray ray = camera->ScreenPointToRay(InputManager::touch()->position());
     const std::optional<RayHit> hit = Physics::Raycast(ray, m_raycastMaxDistance, m_layerMask);
     const Ref<ZorvikButton> button = hit ? hit->collider->GetComponent<ZorvikButton>() : nullptr;
     if (button && button->IsInteractable())
