@@ -1,0 +1,142 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RoundedImage.h"
+#include "engine/ui/Text.h"
+#include "support/Gestures.h"
+#include "support/InterfaceTest.h"
+#include "ui/buttons/ZorvikButtonAddons.h"
+#include "ui/colors/ColorChangers.h"
+#include "ui/currency/CurrencyDisplay.h"
+#include "ui/windows/UICanvasParent.h"
+
+namespace Zorvik {
+namespace {
+
+class Buttons : public InterfaceTest {
+protected:
+    /// A button in the middle of a window of its own. Its clicks are counted.
+    Ref<ZorvikButton> SpawnButton(std::string_view yaml) {
+        const auto button = Spawn<ZorvikButton>(fmt::format(
+            "{{rect: {{}}, components: [Canvas: {{sortOrder: 200}}, Raycaster, UICanvasParent], children: [{}]}}", yaml));
+        button->Subscribe({button, [this] { ++m_clicks; }});
+        Step();
+        return button;
+    }
+
+    int m_clicks = 0;
+};
+
+TEST_F(Buttons, APressShrinksItAndATapClicksItOnceEvenWhileTimeStandsStill) {
+    const auto button = SpawnButton("base: ui/kit/button");
+    const Vec2 point = ScreenPointOf(button->GetObject());
+    Time::SetScale(0);
+    Press(point);
+    StepSeconds(0.2);
+    EXPECT_EQ(button->GraphicContainer()->LocalScale(), button->PressedScale());
+    EXPECT_EQ(m_clicks, 0);
+    Release(point);
+    StepSeconds(0.3);
+    EXPECT_EQ(button->GraphicContainer()->LocalScale(), Vec3(1));
+    EXPECT_EQ(m_clicks, 1);
+
+    button->SetIsInteractable(false);
+    Tap(point);
+    EXPECT_EQ(m_clicks, 1);
+}
+
+TEST_F(Buttons, AHeldButtonRepeatsUntilItIsReleasedDisabledHiddenOrPaused) {
+    const auto button = SpawnButton("{base: ui/kit/button, components: [ZorvikButton: {m_repeatOnHold: true, "
+                                    "m_holdDelay: 0.5, m_holdFrequency: 0.21}]}");
+    const Vec2 point = ScreenPointOf(button->GetObject());
+    const auto switchOffAndOn = [](auto set) { return [set] { set(false), set(true); }; };
+    const std::function<void()> endings[] = {
+        [&] { Release({1, 1}); },
+        switchOffAndOn([&](bool on) { button->SetIsInteractable(on); }),
+        switchOffAndOn([&](bool on) { button->CanvasParent()->SetCanvasEnable(on); }),
+        switchOffAndOn([&](bool on) { m_engine->SetPaused(!on); }),
+    };
+    for (const auto& end : endings) {
+        SCOPED_TRACE(&end - endings);
+        m_clicks = 0;
+        Press(point);
+        StepSeconds(0.45);
+        EXPECT_EQ(m_clicks, 0);
+        StepSeconds(0.55);
+        end();
+        StepSeconds(1);
+        EXPECT_EQ(m_clicks, 3);
+        EXPECT_EQ(button->GraphicContainer()->LocalScale(), Vec3(1));
+        Release({1, 1});
+    }
+}
+
+TEST_F(Buttons, OneThatIsNotInteractableIsGreyUnlessToldOtherwise) {
+    const auto button = SpawnButton("{base: ui/kit/price_button, components: [ZorvikButton: {m_isInteractable: false}]}");
+    const auto palette = button->GetComponent<ColorChangerManager>()->colorPreset;
+    const auto look = [&] {
+        return std::tuple(Find<RoundedImage>("Face")->color, Find<Image>("Icon")->greyScale,
+                          Find<Text>("Value")->style->Name());
+    };
+    const auto grey = std::tuple(palette->blackVeilColorPreset->mainColor, true, std::string("grey"));
+    const auto green = std::tuple(palette->mainColor, false, std::string("green"));
+    std::vector<bool> changes;
+    button->onInteractableChangeAction.Add(button, [&](bool isOn) { changes.push_back(isOn); });
+
+    EXPECT_EQ(look(), grey);
+    button->SetIsInteractable(true);
+    button->SetIsInteractable(true);
+    EXPECT_EQ(look(), green);
+    button->SetIsInteractable(false);
+    EXPECT_EQ(look(), grey);
+    button->SetForceBlackVeilInvisible(true);
+    EXPECT_EQ(look(), green);
+    EXPECT_THAT(changes, testing::ElementsAre(true, false));
+}
+
+TEST_F(Buttons, PricesFillTheirRowsInOrderAndAMissingAddonIsReported) {
+    const auto button = SpawnButton("base: ui/kit/price_button");
+    button->SetCurrencyInstant({{CurrencyType::Stone, 4}, {CurrencyType::Wood, 2500}, {CurrencyType::Egg, 1}});
+    button->UpdateCurrency({{CurrencyType::Wood, 2500}, {CurrencyType::Stone, 4}});
+    StepSeconds(2);
+    std::vector<std::string> rows;
+    for (const Ref<CurrencyDisplay>& row : button->GetComponentsInChildren<CurrencyDisplay>())
+        rows.push_back(EnumName(row->currencyType()) + " " + row->GetComponentInChildren<Text>()->GetText());
+    EXPECT_THAT(rows, testing::ElementsAre("Wood 2.5K", "Stone 4"));
+
+    SpawnButton("{name: Bare, rect: {}, components: [ZorvikButton]}")->SetTitleText("Hello");
+    EXPECT_EQ(TakeErrors("Bare is missing an ZorvikButtonContent component"), 1);
+}
+
+TEST_F(Buttons, StoppingABlinkThatWasStartedTwiceEndsIt) {
+    const auto effects =
+        SpawnButton("{base: ui/kit/button, components: [ZorvikButtonVFX: {blinkGroup: .}]}")->VFXAddon();
+    effects->SetBlink(1);
+    effects->SetBlink(1);
+    StepSeconds(0.5);
+    EXPECT_NEAR(effects->blinkGroup->alpha, 1, 0.01f);
+    effects->StopBlink(0.25f);
+    StepSeconds(0.3);
+    EXPECT_EQ(effects->blinkGroup->alpha, 0.25f);
+}
+
+TEST_F(Buttons, AChangerCanKeepItsAlphaAndHideUnderTheVeil) {
+    const auto changer = Spawn<AColorChanger>(R"(
+        rect: {}
+        components:
+          - Image: {color: white/0.5}
+          - GraphicColorChanger: {m_preserveAlpha: true, m_hiddenInBlackVeil: true})");
+    const auto image = changer->GetComponent<Image>();
+    const auto red = Content::Get().Load<ColorChangerPreset>("ui/palettes/red");
+    for (const bool isVeiled : {true, false}) {
+        changer->UpdateColors(red, isVeiled);
+        EXPECT_EQ(image->color, (isVeiled ? red->blackVeilColorPreset : red)->mainColor.WithAlpha(0.5f));
+        EXPECT_NE(image->IsEnabled(), isVeiled);
+    }
+
+    red->blackVeilColorPreset = nullptr;
+    changer->UpdateColors(red, true);
+    EXPECT_EQ(image->color, kWhite.WithAlpha(0.5f));
+    EXPECT_EQ(TakeErrors("No blackVeil Preset in the scriptable red"), 1);
+}
+
+} // namespace
+} // namespace Zorvik
