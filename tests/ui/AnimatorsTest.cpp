@@ -37,7 +37,8 @@ TEST_F(Animators, EveryKindReachesBothPosesAtOnceOrOverRealTime) {
         {"CompleteRTV: {posesArray: [{anchoredPosition: -7, animateAlpha: true},"
          " {isVisible: true, anchoredPosition: 7, animateAlpha: true, alpha: 1}]}",
          x, -7, 7},
-        {"MoveFadeScaleAnchorRTV: {posesArray: [{scale: 3}, {isVisible: false, scale: 0.5, alpha: 0}]}", scale, 0.5f, 3},
+        {"MoveFadeScaleAnchorRTV: {posesArray: [{scale: 3}, {isVisible: false, scale: 0.5, alpha: 0}]}", scale, 0.5f,
+         3},
     };
     Time::SetScale(0);
     for (const auto& [kind, read, hidden, visible] : kinds) {

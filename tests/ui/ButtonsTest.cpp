@@ -16,7 +16,8 @@ protected:
     /// A button in the middle of a window of its own. Its clicks are counted.
     Ref<ZorvikButton> SpawnButton(std::string_view yaml) {
         const auto button = Spawn<ZorvikButton>(fmt::format(
-            "{{rect: {{}}, components: [Canvas: {{sortOrder: 200}}, Raycaster, UICanvasParent], children: [{}]}}", yaml));
+            "{{rect: {{}}, components: [Canvas: {{sortOrder: 200}}, Raycaster, UICanvasParent], children: [{}]}}",
+            yaml));
         button->Subscribe({button, [this] { ++m_clicks; }});
         Step();
         return button;
@@ -49,7 +50,9 @@ TEST_F(Buttons, AHeldButtonRepeatsUntilItIsReleasedDisabledHiddenOrPaused) {
     const Vec2 point = ScreenPointOf(button->GetObject());
     const auto switchOffAndOn = [](auto set) { return [set] { set(false), set(true); }; };
     const std::function<void()> endings[] = {
-        [&] { Release({1, 1}); },
+        [&] {
+            Release({1, 1});
+        },
         switchOffAndOn([&](bool on) { button->SetIsInteractable(on); }),
         switchOffAndOn([&](bool on) { button->CanvasParent()->SetCanvasEnable(on); }),
         switchOffAndOn([&](bool on) { m_engine->SetPaused(!on); }),
@@ -70,7 +73,8 @@ TEST_F(Buttons, AHeldButtonRepeatsUntilItIsReleasedDisabledHiddenOrPaused) {
 }
 
 TEST_F(Buttons, OneThatIsNotInteractableIsGreyUnlessToldOtherwise) {
-    const auto button = SpawnButton("{base: ui/kit/price_button, components: [ZorvikButton: {m_isInteractable: false}]}");
+    const auto button =
+        SpawnButton("{base: ui/kit/price_button, components: [ZorvikButton: {m_isInteractable: false}]}");
     const auto palette = button->GetComponent<ColorChangerManager>()->colorPreset;
     const auto look = [&] {
         return std::tuple(Find<RoundedImage>("Face")->color, Find<Image>("Icon")->greyScale,

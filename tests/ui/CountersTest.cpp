@@ -24,8 +24,12 @@ TEST_F(Counters, ASmallChangeLandsAtOnceAndALargeOrHastyOneIsCounted) {
         double pause, seconds;
     };
     const auto counter = Spawn<CounterDisplay>("base: ui/kit/counter");
-    for (const Case change : {Case{1000, 1020, 0.2, 0}, {1000, 1500, 0.2, 1.5}, {1000, 1020, 0.05, 0.5}, {0, 3, 0.2, 0},
-                              {0, 6, 0.2, 0.5}, {200, 100, 0.2, 1}}) {
+    for (const Case change : {Case{1000, 1020, 0.2, 0},
+                              {1000, 1500, 0.2, 1.5},
+                              {1000, 1020, 0.05, 0.5},
+                              {0, 3, 0.2, 0},
+                              {0, 6, 0.2, 0.5},
+                              {200, 100, 0.2, 1}}) {
         SCOPED_TRACE(fmt::format("{} to {}", change.from, change.to));
         counter->SetValueInstant(change.from);
         counter->UpdateValue(change.from);
@@ -138,7 +142,8 @@ TEST_F(FlyingIcons, TheyPayExactlyTheGainWhateverTheirCountEvenWhileTimeStandsSt
 TEST_F(FlyingIcons, OverlappingBurstsTakeAnEmitterEachAndAModelsFlightIsNotKept) {
     const Ref<Transform> place = LoadInterface()->GetTransform();
     const auto manager = UIFlyToTargetManager::Instance();
-    const auto model = Spawn<CanvasParticles>("{base: ui/kit/flying_icons, components: [CanvasParticles: {gravity: 9}]}");
+    const auto model =
+        Spawn<CanvasParticles>("{base: ui/kit/flying_icons, components: [CanvasParticles: {gravity: 9}]}");
     manager->Spawn(place, CurrencyType::Wood, 5, {.target = place, .model = model});
     manager->Spawn(place, CurrencyType::Wood, 6, {.target = place});
     const auto busy = manager->GetComponentsInChildren<CanvasParticles>();

@@ -104,7 +104,8 @@ void BlackVeilableTextFont::OnCreate() {
     ABlackVeilableComponent::OnCreate();
     if (m_activeAndBlackVeilFontAssetMatList.size() >= 2)
         return;
-    Log::Warning(this, "The list of text styles of {} was not filled correctly; it has been filled at creation.", Name());
+    Log::Warning(this, "The list of text styles of {} was not filled correctly; it has been filled at creation.",
+                 Name());
     const GameAssets::UI& defaults = GameAssets::current().ui;
     m_activeAndBlackVeilFontAssetMatList = {defaults.defaultFontAsset, defaults.defaultBlackVeilFontAsset};
 }

@@ -386,12 +386,14 @@ void ZorvikButton::SetCurrencyInstant(const Prices& prices, bool resetAnim, cons
         m_contentAddon->SetValueInstant(prices, resetAnim, style);
 }
 
-void ZorvikButton::UpdateCurrency(float value, std::optional<float> duration, std::optional<bool> playParticles, const CounterStyle& style) {
+void ZorvikButton::UpdateCurrency(float value, std::optional<float> duration, std::optional<bool> playParticles,
+                                  const CounterStyle& style) {
     if (ContentAddon())
         m_contentAddon->UpdateValue(value, duration, playParticles, style);
 }
 
-void ZorvikButton::UpdateCurrency(const Prices& prices, std::optional<float> duration, std::optional<bool> playParticles, const CounterStyle& style) {
+void ZorvikButton::UpdateCurrency(const Prices& prices, std::optional<float> duration,
+                                  std::optional<bool> playParticles, const CounterStyle& style) {
     if (ContentAddon())
         m_contentAddon->UpdateValue(prices, duration, playParticles, style);
 }

@@ -129,19 +129,22 @@ void ZorvikButtonContent::SetValueInstant(float value, bool resetAnim, const Cou
 
 void ZorvikButtonContent::SetValueInstant(const ZorvikButton::Prices& prices, bool resetAnim,
                                           const CounterStyle& style) {
-    ShowPrices(prices, [&](CurrencyDisplay& display, float shown) { display.SetValueInstant(shown, resetAnim, style); });
+    ShowPrices(prices,
+               [&](CurrencyDisplay& display, float shown) { display.SetValueInstant(shown, resetAnim, style); });
 }
 
 void ZorvikButtonContent::UpdateValue(float value, std::optional<float> duration, std::optional<bool> playParticles,
                                       const CounterStyle& style) {
-    ShowValue(value,
-              [&](CurrencyDisplay& display, float shown) { display.UpdateValue(shown, duration, playParticles, style); });
+    ShowValue(value, [&](CurrencyDisplay& display, float shown) {
+        display.UpdateValue(shown, duration, playParticles, style);
+    });
 }
 
 void ZorvikButtonContent::UpdateValue(const ZorvikButton::Prices& prices, std::optional<float> duration,
                                       std::optional<bool> playParticles, const CounterStyle& style) {
-    ShowPrices(prices,
-               [&](CurrencyDisplay& display, float shown) { display.UpdateValue(shown, duration, playParticles, style); });
+    ShowPrices(prices, [&](CurrencyDisplay& display, float shown) {
+        display.UpdateValue(shown, duration, playParticles, style);
+    });
 }
 
 void ZorvikButtonVFX::Describe(Fields& fields) {

@@ -78,7 +78,8 @@ void CounterDisplay::ApplyTextToCounterText(float value, const CounterStyle& sty
     if (style.useEngineeringNotation.value_or(useEngineerNotationPerDefault))
         number = MathHelper::ConvertToEngineeringNotation(int64_t(value), kEngineeringDigits, kEngineeringDigits);
     else if (style.stringFormat)
-        number = MathHelper::FormatNumber(value, style.stringFormat->empty() ? defaultStringFormat : *style.stringFormat);
+        number =
+            MathHelper::FormatNumber(value, style.stringFormat->empty() ? defaultStringFormat : *style.stringFormat);
     else
         number = fmt::format("{}", value);
     SetCounterText(style.prefix.value_or(defaultPrefix) + number + style.suffix.value_or(defaultSuffix));
