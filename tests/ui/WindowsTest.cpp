@@ -10,6 +10,7 @@
 namespace Zorvik {
 namespace {
 
+using namespace Gestures;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
