@@ -259,11 +259,8 @@ def upgrade_button():
 
 
 def money():
-    return mix([(0, 0.6, chime(frequency("G5"), 0.1)), (0.04, 1, chime(frequency("C6"), 0.24))])
-
-
-def pop():
-    return glide(300, frequency("E5"), 0.085, 0.03)
+    """Every gain plays it, up to twenty times a second: a bubble, with only a glint of coin."""
+    return mix([(0, 1, glide(330, frequency("G5"), 0.085, 0.03)), (0.03, 0.4, chime(frequency("C6"), 0.2))])
 
 
 def drop():
@@ -295,8 +292,7 @@ SOUNDS = {
     "BasicBtn": (basic_button, 0.55),
     "ClaimBtn": (claim_button, 0.55),
     "UpgradeBtn": (upgrade_button, 0.6),
-    "Money": (money, 0.45),
-    "Pop": (pop, 0.5),
+    "Money": (money, 0.5),
     "Drop": (drop, 0.5),
     "Footstep": (footstep, 0.4),
     "AxeHit": (axe_hit, 0.65),

@@ -15,15 +15,16 @@ public:
     static InputState& Get() { return Engine::Get().System<InputState>(); }
     static uint32_t Bit(Key key) { return 1u << int(key); }
 
-    void Cancel() {
+    void CancelTouches() {
         queue.clear();
         for (const Touch& touch : touches)
             queue.push_back({touch.id, TouchPhase::Canceled, touch.position});
-        fedKeys = 0;
     }
 
     std::vector<Touch> touches;
+    std::vector<Touch> uncapturedTouches;
     std::vector<Touch> queue;
+    ObjectId captor;
     uint32_t heldKeys = 0;
     uint32_t pressedKeys = 0;
     uint32_t fedKeys = 0;
@@ -34,6 +35,8 @@ private:
     void Read() {
         pressedKeys = std::exchange(fedPresses, 0);
         heldKeys = fedKeys | pressedKeys;
+        if (captor.IsAlive())
+            heldKeys = pressedKeys = 0;
 
         std::erase_if(touches, [](const Touch& touch) { return touch.IsOver(); });
         for (Touch& touch : touches) {
@@ -44,6 +47,8 @@ private:
         while (next != queue.end() && Apply(*next))
             ++next;
         queue.erase(queue.begin(), next);
+        uncapturedTouches = touches;
+        std::erase_if(uncapturedTouches, [](const Touch& touch) { return touch.isCaptured; });
         onRead();
     }
 
@@ -52,7 +57,7 @@ private:
         const auto touch = std::ranges::find(touches, change.id, &Touch::id);
         if (touch == touches.end()) {
             if (change.phase == TouchPhase::Began)
-                touches.push_back(change);
+                touches.emplace_back(change).isCaptured = captor.IsAlive();
             return true;
         }
         if (touch->phase == TouchPhase::Began || touch->IsOver())
@@ -75,6 +80,10 @@ float Axis(Key less, Key alsoLess, Key more, Key alsoMore) {
 } // namespace
 
 std::span<const Touch> Input::Touches() {
+    return InputState::Get().uncapturedTouches;
+}
+
+std::span<const Touch> Input::AllTouches() {
     return InputState::Get().touches;
 }
 
@@ -98,6 +107,16 @@ Event<>& Input::OnRead() {
     return InputState::Get().onRead;
 }
 
+void Input::Capture(Owner owner) {
+    InputState::Get().CancelTouches();
+    InputState::Get().captor = owner.Id();
+}
+
+void Input::EndCapture(Owner owner) {
+    if (InputState::Get().captor == owner.Id())
+        InputState::Get().captor = {};
+}
+
 void Input::FeedPress(Vec2 position, int id) {
     InputState::Get().queue.push_back({id, TouchPhase::Began, position});
 }
@@ -119,7 +138,8 @@ void Input::FeedKey(Key key, bool isDown) {
 }
 
 void Input::FeedCancel() {
-    InputState::Get().Cancel();
+    InputState::Get().CancelTouches();
+    InputState::Get().fedKeys = 0;
 }
 
 } // namespace Zorvik

@@ -18,6 +18,8 @@ struct Touch {
     Vec2 position;
     /// Since the last frame.
     Vec2 delta;
+    /// It began while input was captured, so only the interface sees it.
+    bool isCaptured = false;
 };
 
 /// `Back` is Escape on a keyboard.
@@ -28,6 +30,8 @@ class Input {
 public:
     /// In the order in which they began. A touch is still listed in the frame in which it ends.
     static std::span<const Touch> Touches();
+    /// The same with the captured ones, for the interface.
+    static std::span<const Touch> AllTouches();
     static bool IsHeld(Key key);
     /// True in the frame in which the key went down.
     static bool WasPressed(Key key);
@@ -36,6 +40,11 @@ public:
     static float Vertical();
     /// Raised at the start of each frame, once the above are up to date.
     static Event<>& OnRead();
+
+    /// For something that covers the whole game: cancels the touches, and hides new ones and the keys from all but the
+    /// interface until the capture is ended or its owner is gone.
+    static void Capture(Owner owner);
+    static void EndCapture(Owner owner);
 
     /// What is fed shows from the next frame on. No press is lost: one that is released at once ends a frame later.
     static void FeedPress(Vec2 position, int id = 0);

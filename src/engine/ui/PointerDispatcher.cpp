@@ -34,7 +34,7 @@ void Send(const Ref<SceneObject>& object, void (Handler::*method)(const PointerE
 } // namespace
 
 void PointerDispatcher::Dispatch() {
-    for (const Touch& touch : Input::Touches())
+    for (const Touch& touch : Input::AllTouches())
         Follow(touch);
 
     const Ref<Selectable> selected = Selectable::Selected();

@@ -1,6 +1,7 @@
 #include "services/backends/AdvertCard.h"
 
 #include "engine/Essentials.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,7 @@ void AdvertCard::Describe(Fields& fields) {
 
 void AdvertCard::Open(bool isRewarded) {
     GetObject().KeepAcrossScenes();
+    Input::Capture(this);
     m_isOpen = true;
     m_timeLeft = m_duration;
     ShowCountdown();
@@ -53,6 +55,7 @@ void AdvertCard::ShowCountdown() {
 void AdvertCard::Close(bool wasWatched) {
     if (!std::exchange(m_isOpen, false))
         return;
+    Input::EndCapture(this);
     m_group->blocksRaycasts = false;
     Tween::KillAll(m_group);
     UiTween::Fade(m_group, 0, m_fadeDuration).SetRealTime().OnComplete({this, [this] { DestroyObject(); }});
