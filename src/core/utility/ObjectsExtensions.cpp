@@ -42,21 +42,20 @@ std::string FormatAsEventParameter(std::string_view text) {
     constexpr std::string_view kClosers = ">]})\"'";
     text = Trim(text);
     std::string name;
+    // Brackets, quotes and what they enclose do not count as the previous character.
+    char previous = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        const bool followsSpace = i > 0 && IsSpace(text[i - 1]);
         if (const size_t pair = kOpeners.find(c); pair != std::string_view::npos) {
             const size_t partner = text.find(kClosers[pair], i + 1);
             i = partner == std::string_view::npos ? i : partner;
-        } else if (IsUpper(c)) {
-            if (i > 0 && !IsUpper(text[i - 1]) && !followsSpace)
-                name += '_';
-            name += ToLower(c);
-        } else if (IsSpace(c)) {
-            if (!followsSpace)
-                name += '_';
         } else if (kClosers.find(c) == std::string_view::npos) {
-            name += c;
+            const bool startsWord = IsUpper(c) && i > 0 && !IsUpper(previous);
+            if ((startsWord || IsSpace(c)) && !IsSpace(previous))
+                name += '_';
+            if (!IsSpace(c))
+                name += ToLower(c);
+            previous = c;
         }
     }
     return name;

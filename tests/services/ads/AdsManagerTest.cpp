@@ -5,6 +5,7 @@
 #include "services/ServicesTest.h"
 #include "services/backends/AdvertCard.h"
 #include "services/backends/PublisherKit.h"
+#include "support/GameTest.h"
 #include "support/Gestures.h"
 
 namespace Zorvik {
@@ -26,8 +27,8 @@ protected:
     }
 
     void Watch(const std::string& placement = "Spot") {
-        AdsManager::ShowRewardedVideo({World::Get(), [this](RewardedVideoEvent result) { m_results.push_back(result); }},
-                                      placement);
+        AdsManager::ShowRewardedVideo(
+            {World::Get(), [this](RewardedVideoEvent result) { m_results.push_back(result); }}, placement);
     }
 
     static PublisherKit& Kit() { return PublisherKit::Get(); }
@@ -70,7 +71,8 @@ TEST_F(AdsManagerTest, AVideoClosedEarlyGivesNoRewardEvenAfterOneThatDid) {
 
 TEST_F(AdsManagerTest, TheCardTakesAllInputWhileItShows) {
     LoadAds();
-    const auto window = Spawn<TapArea>("{rect: {}, components: [Canvas: {sortOrder: 9999}, Raycaster, Graphic, TapArea]}");
+    const auto window =
+        Spawn<TapArea>("{rect: {}, components: [Canvas: {sortOrder: 9999}, Raycaster, Graphic, TapArea]}");
     int taps = 0;
     window->onTapped.Add(window, [&] { ++taps; });
     Input::FeedKey(Key::W, true);
@@ -165,11 +167,12 @@ TEST_F(AdsManagerTest, AnAdvertCutShortByQuittingIsReportedByTheNextRun) {
     Relaunch();
     TakeEvents();
     LoadAds();
-    EXPECT_THAT(TakeEvents(), ElementsAre(HasSubstr(R"(watch {"ad_type":"rewarded","placement":"Barn","result":"failed")")));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(HasSubstr(R"(watch {"ad_type":"rewarded","placement":"Barn","result":"failed")")));
     EXPECT_FALSE(GameDatas::current().events.wasWatchingAd);
 }
 
-TEST_F(AdsManagerTest, ARemoteValueChangesAnAdvertTimer) {
+TEST_F(AdsManagerTest, TheBannerStartsByItselfAfterItsRemoteDelay) {
     Files::WriteAtomically(m_dataFolder / "remote-config.json",
                            R"({"timeBeforeShowingBanners": 7, "autoStartBanners": true})");
     LoadAds();
@@ -180,6 +183,23 @@ TEST_F(AdsManagerTest, ARemoteValueChangesAnAdvertTimer) {
 
     LoadingManager::despawned = false;
     EXPECT_FALSE(AdsManager::IsBannerReady());
+}
+
+using AdsInTheGame = GameTest;
+
+TEST_F(AdsInTheGame, RemoteValuesChangeTheInterstitialTimers) {
+    Files::WriteAtomically(m_dataFolder / "remote-config.json",
+                           R"({"timeBeforeVeryFirstInterstitial": 20, "timeBetweenInterstitials": 10})");
+    BootManagers();
+    ASSERT_TRUE(StepUntil(AdsManager::interIsAvailable));
+    EXPECT_NEAR(Time::Now(), 20.25, 0.3);
+
+    // Once one has been seen, the shipped wait for a session's first no longer applies.
+    AdsManager::ShowInterstitial({}, "default");
+    ASSERT_TRUE(StepUntil([] { return !AdsManager::isWatchingAd(); }));
+    const double closed = Time::Now();
+    ASSERT_TRUE(StepUntil(AdsManager::interIsAvailable));
+    EXPECT_NEAR(Time::Now() - closed, 10.25, 0.3);
 }
 
 } // namespace

@@ -58,8 +58,9 @@ TEST_F(AnalyticsManagerTest, EachServiceGetsEventsInItsOwnTerms) {
     EXPECT_THAT(TakeEvents("cloud"), ElementsAre(testing::HasSubstr(R"("source":"net","value":0.5)")));
     EXPECT_THAT(TakeEvents("secondary"),
                 ElementsAre(R"(progression {"status":"Started","environment":"Tutorial","stage":"0_Walk"})"));
-    EXPECT_THAT(TakeEvents("publisher"), ElementsAre(R"(tutorial_step_started {"step":0})", R"(level_started {"level":1})",
-                                                     R"(level_failed {"reason":"Setp Failed"})", "direct {}"));
+    EXPECT_THAT(TakeEvents("publisher"),
+                ElementsAre(R"(tutorial_step_started {"step":0})", R"(level_started {"level":1})",
+                            R"(level_failed {"reason":"Setp Failed"})", "direct {}"));
     EXPECT_EQ(TakeErrors("Can't send event to module DebugAnalyticsModule"), 1);
 }
 

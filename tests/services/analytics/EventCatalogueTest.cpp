@@ -61,7 +61,10 @@ TEST_F(EventCatalogueTest, EachCallWritesItsLine) {
         {[] { Farm::CatchAnimal("Cow"); }, R"(catch_animal {"animal_type":"Cow"})"},
         {[] { Farm::IncubatorSpawnedAnimal("Chicken"); }, R"(incubator_spawned_animal {"animal_type":"Chicken"})"},
         {[] { Farm::WaterWheelBoostActivation(); }, "water_wheel_boost {}"},
-        {[] { Farm::WaterWheelProduction({{CurrencyType::Wood, 3}}); }, R"(water_wheel_production {"Wood":3})"},
+        {[] {
+             Farm::WaterWheelProduction({{CurrencyType::Wood, 3}});
+         },
+         R"(water_wheel_production {"Wood":3})"},
     });
     Relaunch();
     Expect({
@@ -77,7 +80,8 @@ TEST_F(EventCatalogueTest, StepsGoUpByOneEachStartedAndThenFinished) {
         {[] { Progress::TutorialStep(3, "", Started); }},
         {[] { Progress::TutorialStep(2, "", Completed); }},
         {[] { Progress::TutorialStep(4, "", Started); }, "", "A tutorial step has been started while another one"},
-        {[] { Progress::TutorialStep(4, "", Completed); }, "", "Tried to finish tutorial #4 but current tutorial is #3"},
+        {[] { Progress::TutorialStep(4, "", Completed); }, "",
+         "Tried to finish tutorial #4 but current tutorial is #3"},
         {[] { Progress::TutorialStep(3, "a", Completed); },
          R"(TutorialStep {"stepIndex":3,"stepName":"3_a","stepStatus":"Completed"})"},
         {[] { Progress::TutorialStep(3, "", Failed); }, "", "completed while no tutorial step was in progress"},
@@ -121,10 +125,11 @@ TEST_F(EventCatalogueTest, SkippingMissionsEndsOnTheLastOfTheQuest) {
     TakeEvents();
     Farm::SkipMissions(titles, 12);
     Farm::SkipMissions(titles, 10);
-    EXPECT_THAT(TakeEvents(), ElementsAre(R"(missions_skipped {"last_mission_index":11})",
-                                          R"(TutorialStep {"stepIndex":11,"stepName":"11_b","stepStatus":"Completed"})",
-                                          R"(TutorialStep {"stepIndex":12,"stepName":"12_c","stepStatus":"Started"})",
-                                          R"(TutorialStep {"stepIndex":12,"stepName":"12_c","stepStatus":"Completed"})"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(R"(missions_skipped {"last_mission_index":11})",
+                            R"(TutorialStep {"stepIndex":11,"stepName":"11_b","stepStatus":"Completed"})",
+                            R"(TutorialStep {"stepIndex":12,"stepName":"12_c","stepStatus":"Started"})",
+                            R"(TutorialStep {"stepIndex":12,"stepName":"12_c","stepStatus":"Completed"})"));
 }
 
 } // namespace

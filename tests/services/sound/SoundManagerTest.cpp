@@ -25,7 +25,9 @@ protected:
     static float Decibels(const char* parameter) { return AudioMixer::Get().Decibels(parameter).value(); }
     static bool IsBusy(const Ref<AudioSource>& source) { return source->GetObject().IsActive(); }
     static size_t BusyCount() { return World::Get().FindAll<AudioSource>().size(); }
-    static std::filesystem::path SettingsFile() { return SaveLoadAudioSettings::DetermineSavePath() / "sound.settings"; }
+    static std::filesystem::path SettingsFile() {
+        return SaveLoadAudioSettings::DetermineSavePath() / "sound.settings";
+    }
 
     void LoadEmptyScene() {
         AddFile("scenes/Empty.yaml", "children: []");
@@ -156,9 +158,11 @@ TEST_F(SoundManagerTest, TheSettingsFileIsWrittenAndReadBack) {
     const SoundManagerSettings written = m_sounds->settingsInfo->Settings;
 
     const std::string bytes = Files::Read(m_dataFolder / "SavedData/SoundManager/sound.settings", 9999).value();
-    EXPECT_THAT(bytes, testing::HasSubstr("\5\1\0\0\0\x1bZorvik.SoundManagerSettings\x13\0\0\0\x15OverrideMixerSettings"s));
-    EXPECT_THAT(bytes, testing::HasSubstr("AutoSave\0\1\1\1\1\0\0\0\0\0\0\0\0\0\0\0\0\0\0"
-                                          "\1\xb\1\xb\xb\1\xb\xb\1\xb\xb\1\xb\1\1\2\0\0\0\1\6\3\0\0\0\xcMasterVolume"s));
+    EXPECT_THAT(bytes,
+                testing::HasSubstr("\5\1\0\0\0\x1bZorvik.SoundManagerSettings\x13\0\0\0\x15OverrideMixerSettings"s));
+    EXPECT_THAT(bytes,
+                testing::HasSubstr("AutoSave\0\1\1\1\1\0\0\0\0\0\0\0\0\0\0\0\0\0\0"
+                                   "\1\xb\1\xb\xb\1\xb\xb\1\xb\xb\1\xb\1\1\2\0\0\0\1\6\3\0\0\0\xcMasterVolume"s));
 
     Relaunch();
     EXPECT_EQ(m_sounds->settingsInfo->Settings, written);
@@ -177,7 +181,8 @@ TEST_F(SoundManagerTest, ADamagedSettingsFileIsLoggedAndChangesNothing) {
         return std::string(good).replace(good.rfind(old), old.size(), replacement);
     };
     std::vector<std::string> damaged = {with("SoundManager", "OtherManager"), with("\0\0\0\x3f"s, "\0\0\xc0\x7f"s),
-                                        with("\x08UIVolume\0"s, "\xff\xff\xff\xff\x07"), good + std::string(1 << 20, 0)};
+                                        with("\x08UIVolume\0"s, "\xff\xff\xff\xff\x07"),
+                                        good + std::string(1 << 20, 0)};
     for (size_t size = 0; size < good.size(); size += 23)
         damaged.push_back(good.substr(0, size));
 
