@@ -1,21 +1,16 @@
 #include "services/feedback/VibrationManager.h"
 
 #include "core/settings/GameConfig.h"
-#include "engine/base/OrderedMap.h"
 #include "engine/time/Time.h"
 
 namespace Zorvik {
 
-namespace {
-
 using enum HapticPreset;
 
-const OrderedMap<HapticPreset, int> kHapticPriority = {
+const OrderedMap<HapticPreset, int> VibrationManager::m_hapticPriority = {
     {Success, 4},      {Warning, 4},   {Failure, 4},     {HeavyImpact, 3}, {RigidImpact, 3},
     {MediumImpact, 2}, {Selection, 2}, {LightImpact, 1}, {SoftImpact, 1},  {None, 0},
 };
-
-} // namespace
 
 void VibrationManager::Haptic(HapticPreset preset, bool ignoreMinimumTimeInterval) {
     const bool isTooSoon = Time::Now() - m_lastHapticTime < GameConfig::current().feedbacks.hapticMinimumIntervalTime;
@@ -27,8 +22,8 @@ void VibrationManager::Haptic(HapticPreset preset, bool ignoreMinimumTimeInterva
 }
 
 bool VibrationManager::HapticHasPriority(HapticPreset preset) {
-    const int* priority = kHapticPriority.Find(preset);
-    const int* lastPriority = kHapticPriority.Find(*m_lastHapticPlayed);
+    const int* priority = m_hapticPriority.Find(preset);
+    const int* lastPriority = m_hapticPriority.Find(*m_lastHapticPlayed);
     return priority && lastPriority && *priority > *lastPriority;
 }
 

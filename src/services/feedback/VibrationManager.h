@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/OrderedMap.h"
 #include "engine/base/Static.h"
 #include "engine/platform/Haptics.h"
 
@@ -13,6 +14,7 @@ public:
     static bool HapticHasPriority(HapticPreset preset);
 
 private:
+    static const OrderedMap<HapticPreset, int> m_hapticPriority;
     static inline Static<double> m_lastHapticTime{0};
     static inline Static<HapticPreset> m_lastHapticPlayed{HapticPreset::None};
 };
