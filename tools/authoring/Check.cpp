@@ -1,4 +1,5 @@
 #include "authoring/Commands.h"
+#include "core/sheets/ContentSync.h"
 #include "engine/base/Log.h"
 #include "engine/content/Content.h"
 #include "engine/time/Clock.h"
@@ -17,6 +18,11 @@ int CheckContent(const EngineOptions& options) {
         VirtualClock clock;
         const Engine engine(options, clock);
         engine.GetContent().CheckEverything();
+        const SyncPlan plan = PlanContentSync(engine.GetContent());
+        for (const ContentError& error : plan.errors)
+            Log::Error("{}", error.ToString());
+        for (const ContentError& change : plan.changes)
+            Log::Error("{} is out of step: run `authoring sync`", change.ToString());
     }
     Log::SetSink({});
     if (mistakes == 0)

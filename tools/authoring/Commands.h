@@ -7,5 +7,7 @@ namespace Zorvik {
 
 /// Prints every mistake in the content.
 int CheckContent(const EngineOptions& options);
+/// Writes the values of the balancing sheets into the content files.
+int SyncContent(const EngineOptions& options);
 
 } // namespace Zorvik

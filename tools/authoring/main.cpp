@@ -40,6 +40,7 @@ int main(int argc, char** argv) try {
     std::filesystem::path content = FindContentFolder();
     app.add_option("--content", content, "The content folder")->type_name("DIR");
     const CLI::App* check = app.add_subcommand("check", "Load everything and report each mistake");
+    const CLI::App* sync = app.add_subcommand("sync", "Write the values of the sheets into the content");
     PreviewOptions previewOptions;
     const CLI::App* preview = AddPreviewCommand(app, previewOptions);
 
@@ -57,6 +58,8 @@ int main(int argc, char** argv) try {
     AssembleGame(options);
     if (check->parsed())
         return CheckContent(options);
+    if (sync->parsed())
+        return SyncContent(options);
     if (preview->parsed())
         Preview(previewOptions, options);
     return 0;

@@ -17,6 +17,7 @@ public:
         std::unique_ptr<Object> (*create)();
         /// Where the files of an asset type are; empty for other types.
         std::string_view folder;
+        const std::type_info* info;
     };
 
     /// Registers a class under its own name.
@@ -25,9 +26,10 @@ public:
         std::string_view folder;
         if constexpr (std::derived_from<T, Asset>)
             folder = T::kFolder;
-        Add(typeid(T), {TypeName(typeid(T)), [] { return std::unique_ptr<Object>(new T()); }, folder});
+        Add(typeid(T), {TypeName(typeid(T)), [] { return std::unique_ptr<Object>(new T()); }, folder, &typeid(T)});
     }
 
+    const std::map<std::string, Type, std::less<>>& All() const { return m_byName; }
     /// Null if there is none.
     const Type* Find(std::string_view name) const;
     const Type* Find(const std::type_info& type) const;
