@@ -77,7 +77,8 @@ Routine ApplicationManager::LoadDatas() {
 }
 
 void ApplicationManager::OnLifecycleChanged() const {
-    Guarded(this, NotificationManager::ScheduleDefaultNotifications);
+    if (m_gameConfig && m_gameDatas)
+        Guarded(this, NotificationManager::ScheduleDefaultNotifications);
     SaveApplication();
 }
 

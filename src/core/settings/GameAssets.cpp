@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "world/map/MapConfig.h"
 #include "world/visuals/WorkerEM.h"
 
 namespace Zorvik {
@@ -24,6 +25,7 @@ void GameAssets::Describe(Fields& fields) {
     fields("interactionAssets", interactionAssets);
     fields("upgrades", upgrades);
     fields("workers", workers);
+    fields("mapConfigArray", mapConfigArray);
     fields("ui", ui);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "world/missions/ContextInfo.h"
 #include "world/missions/VerbType.h"
 
 namespace Zorvik {
@@ -234,6 +235,7 @@ void GameConfig::MissionSettings::Describe(Fields& fields) {
     fields("useCurrencyNeed", useCurrencyNeed);
     fields("mainQuestControllerSettings", mainQuestControllerSettings);
     fields("verbConfigDictionary", verbConfigDictionary);
+    fields("contextInfoLibrairy", contextInfoLibrairy);
 }
 
 } // namespace Zorvik

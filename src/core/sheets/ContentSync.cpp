@@ -77,7 +77,8 @@ private:
         if (!file || TemplateExpander::IsAbstract(*file))
             return;
         const std::string name = path.substr(0, path.rfind('.')).substr(folder.size() + 1);
-        const SceneObject* root = folder == "scenes" ? m_content.LoadScene(name) : m_content.Load<SceneObject>(name).Get();
+        const SceneObject* root =
+            folder == "scenes" ? m_content.LoadScene(name) : m_content.Load<SceneObject>(name).Get();
         if (!root)
             return;
         for (const Ref<Component>& component : root->GetComponentsInChildren<Component>(Inactive::Include))
@@ -112,7 +113,8 @@ private:
     void WriteBack(const Subject& subject, const DataNode& value) {
         std::vector<const DataNode*> places = {subject.source->Find(value.key), subject.source};
         std::erase(places, nullptr);
-        std::ranges::stable_partition(places, [&](const DataNode* place) { return *place->where.file == subject.file; });
+        std::ranges::stable_partition(places,
+                                      [&](const DataNode* place) { return *place->where.file == subject.file; });
         for (const DataNode* place : places) {
             if (!IsNeededByOthers(subject, *place, value) && TryWrite(subject, *place, value)) {
                 m_plan.changes.push_back({place->where, subject.object->DebugName() + ": " + value.key});

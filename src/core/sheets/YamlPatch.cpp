@@ -174,7 +174,8 @@ size_t YamlPatch::End(const DataNode& node) const {
 }
 
 bool YamlPatch::IsBlock(const DataNode& node) const {
-    const size_t first = m_text.find_first_not_of(" \n", Begin(node) + (node.replacesBase ? kReplaceTag.size() - 1 : 0));
+    const size_t first =
+        m_text.find_first_not_of(" \n", Begin(node) + (node.replacesBase ? kReplaceTag.size() - 1 : 0));
     return !node.items.empty() && m_text.at(first) != '[' && m_text.at(first) != '{';
 }
 

@@ -47,7 +47,8 @@ struct Member {
 /// Until the run ends.
 void Expose(Member member);
 
-/// Exposes a method or getter of `T` that takes `Parameters`, or a static function: `Expose<Door, int>("Open", &Door::Open)`.
+/// Exposes a method or getter of `T` that takes `Parameters`, or a static function: `Expose<Door, int>("Open",
+/// &Door::Open)`.
 template <class T, class... Parameters, class Function>
 void Expose(std::string name, Function function) {
     constexpr bool kIsStatic = !std::is_member_pointer_v<Function>;

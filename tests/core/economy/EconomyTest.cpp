@@ -38,8 +38,9 @@ TEST_F(EconomyTest, EachKindOfUpgradeHasItsOwnPricesAndValues) {
 }
 
 TEST_F(EconomyTest, ALevelIsPaidInTheCurrentWorldsMoneyUntilTheLast) {
-    const Ref<AUpgradeAsset> upgrade = MakeUpgrade("type: CustomUpgrade, m_maxLevel: 2, m_customPrices: [30, 50], "
-                                                   "m_customValues: [2, 2.25, 3], m_displayedValueOffset: 1, m_prefix: x");
+    const Ref<AUpgradeAsset> upgrade =
+        MakeUpgrade("type: CustomUpgrade, m_maxLevel: 2, m_customPrices: [30, 50], "
+                    "m_customValues: [2, 2.25, 3], m_displayedValueOffset: 1, m_prefix: x");
     upgrade->onUpgradeDone.AddStatic([&] { m_events.emplace_back("done"); });
     upgrade->onMaxedOut.AddStatic([&] { m_events.emplace_back("maxed"); });
     ProgressionEvents::onCheckpoint.AddStatic([&](const std::string& name) { m_events.push_back(name); });
@@ -69,7 +70,8 @@ TEST_F(EconomyTest, ARecordSharesItsCostsRemembersTheFirstAndAnnouncesOnlyChange
     UnlockableSavedInfos record;
     record.onStateChanged.AddStatic([&] { m_events.emplace_back("state"); });
     record.onCurrentCostsChanged.AddStatic([&] { m_events.emplace_back("costs"); });
-    record.onCurrentUnlockTimeChanged.AddStatic([&](float left, float) { m_events.push_back(fmt::format("{}", left)); });
+    record.onCurrentUnlockTimeChanged.AddStatic(
+        [&](float left, float) { m_events.push_back(fmt::format("{}", left)); });
     record.onCurrentUnlockTimeCompleted.AddStatic([&] { m_events.emplace_back("completed"); });
     const auto costs = std::make_shared<CurrencyTable>(CurrencyTable{{MoneyWorld001, 40}, {Wood, 10}});
     for (int time = 0; time < 2; ++time) {

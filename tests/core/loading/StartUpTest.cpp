@@ -124,7 +124,8 @@ TEST_F(StartUpTest, AMissingAssetFailsTheApplicationAndNothingIsSaved) {
 }
 
 TEST_F(StartUpTest, ARunThatBeginsInAnotherSceneLoadsFirstAndComesBack) {
-    AddFile("project.yaml", "{version: 1.0.0, scenes: [LoadingScene, GameScene, Barn], layers: {Ground: 3, UI: 5, Entity: 6}}");
+    AddFile("project.yaml",
+            "{version: 1.0.0, scenes: [LoadingScene, GameScene, Barn], layers: {Ground: 3, UI: 5, Entity: 6}}");
     AddFile("scenes/Barn.yaml", "children: [{name: Light, components: [Lighthouse]}]");
     Launch("Barn");
     EXPECT_FALSE(Lighthouse::Instance());

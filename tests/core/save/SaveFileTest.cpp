@@ -145,19 +145,22 @@ TEST_F(SaveFileTest, CurrencyEventsComeInOrderAndABalanceStopsAtZero) {
     };
     GameDatas::onCurrencyChanged.AddStatic([&] { events.emplace_back("changed"); });
     GameDatas::onCurrencyAdded.AddStatic([&](CurrencyType, uint64_t amount) { note("added", amount); });
-    GameDatas::onCurrencyRemoved.AddStatic([&](CurrencyType, uint64_t amount, CurrencyRemoveMode) { note("removed", amount); });
+    GameDatas::onCurrencyRemoved.AddStatic(
+        [&](CurrencyType, uint64_t amount, CurrencyRemoveMode) { note("removed", amount); });
     Datas().AddCurrency(Wood, 5);
     Datas().RemoveCurrency(Wood, 1);
     Datas().RemoveCurrency(Wood, 10);
 
-    EXPECT_THAT(events, ElementsAre("changed", "added 5 of 5", "removed 1 of 4", "changed", "removed 4 of 4", "changed"));
+    EXPECT_THAT(events,
+                ElementsAre("changed", "added 5 of 5", "removed 1 of 4", "changed", "removed 4 of 4", "changed"));
     EXPECT_EQ(TakeLog(LogLevel::Warning, "TRIED TO REMOVE MORE CURRENCY Wood THAN POSSESSED (4 - 10)"), 1);
     EXPECT_EQ(Balance(Wood), 0u);
     EXPECT_EQ(Datas().totalCurrenciesSpent.At(Wood), 5u);
 }
 
 TEST_F(SaveFileTest, AChainKeepsOnlyItsLatestStepAndMalformedIdsMatchNothing) {
-    Datas().progressionSave = {"01.-01", "01.01", "01.05", "02.02", "01.03_02.01", "01.02_02.01", "01", "01.x", "01.03_"};
+    Datas().progressionSave = {"01.-01",      "01.01", "01.05", "02.02", "01.03_02.01",
+                               "01.02_02.01", "01",    "01.x",  "01.03_"};
     Datas().AddProgressionSave("01.03");
     Datas().AddProgressionSave("01.03_02.02");
     EXPECT_THAT(Datas().progressionSave,

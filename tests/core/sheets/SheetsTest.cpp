@@ -25,7 +25,8 @@ TEST(SheetCells, AreReadByTheirTargetType) {
 }
 
 TEST(SheetCells, HoldAStructuresLevelsInOrder) {
-    const auto levels = StructureUpgrade::ParseLevels("/Fish-1-2-6-12; Unknown-0-0-0_ Milk-1-0.5-9_Flour-2-0.1-12/Cake-1-3-4.5-6");
+    const auto levels =
+        StructureUpgrade::ParseLevels("/Fish-1-2-6-12; Unknown-0-0-0_ Milk-1-0.5-9_Flour-2-0.1-12/Cake-1-3-4.5-6");
     const StructureUpgrade& second = StructuresUpgrades::RowOf(levels, 2);
     EXPECT_THAT(second.inputList, ElementsAre(CurrencyType::Milk, CurrencyType::Flour));
     EXPECT_EQ(second.GetInput(1).storage, 12);
@@ -80,8 +81,10 @@ protected:
 
     void SetUp() override {
         AddFile("assets/sheet.yaml", "{type: Spreadsheet, url: sheets/all.csv, values: [Wood, Selling Price, Levels]}");
-        AddFile("sheets/all.csv", "Id,Wood,Selling Price,Levels\r\nA,5\n\"B\", 7\n\nWheat,,2.5\nMill,,,Wheat-2-0.1-9/Flour-1-1-3-8\n");
-        AddFile("templates/stall.yaml", "params: {cost: {Stone: 1}}\ncomponents: [Stall: {sheet: sheet, cost: <cost>}]\n");
+        AddFile("sheets/all.csv",
+                "Id,Wood,Selling Price,Levels\r\nA,5\n\"B\", 7\n\nWheat,,2.5\nMill,,,Wheat-2-0.1-9/Flour-1-1-3-8\n");
+        AddFile("templates/stall.yaml",
+                "params: {cost: {Stone: 1}}\ncomponents: [Stall: {sheet: sheet, cost: <cost>}]\n");
     }
 
     SyncPlan Plan() {
@@ -111,9 +114,11 @@ TEST_F(ContentSyncTest, AnAssetKeepsItsCommentsAndLayout) {
     };
     for (const auto& [before, after] : cases)
         EXPECT_EQ(Synchronised("assets/wheat.yaml", start + before), start + after);
-    EXPECT_THAT(Synchronised("assets/wheat.yaml", "{type: Currency, name: Blé, sellingPrice: 9, currencyType: 4, spreadSheet: sheet}"),
+    EXPECT_THAT(Synchronised("assets/wheat.yaml",
+                             "{type: Currency, name: Blé, sellingPrice: 9, currencyType: 4, spreadSheet: sheet}"),
                 HasSubstr("Blé, sellingPrice: 2.5, "));
-    EXPECT_THAT(Synchronised("assets/levels.yaml", "type: StructuresUpgrades\nspreadSheet: sheet\nMill:\n  - inputList: []\n# Next\n"),
+    EXPECT_THAT(Synchronised("assets/levels.yaml",
+                             "type: StructuresUpgrades\nspreadSheet: sheet\nMill:\n  - inputList: []\n# Next\n"),
                 testing::EndsWith("    outputList: [Flour]\n# Next\n"));
 }
 

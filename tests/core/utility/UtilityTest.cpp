@@ -23,8 +23,9 @@ TEST(Utilities, NumbersAreShortenedByCuttingDigits) {
     for (const auto& [value, text] : wholes)
         EXPECT_EQ(ConvertToEngineeringNotation(value, 3, 3), text);
     const std::tuple<float, int, const char*> fractions[] = {
-        {0.125f, 3, "0.12"}, {1.15f, 3, "1.15"},      {12.75f, 3, "12.7"},         {1234.5f, 3, "1.23K"}, {100.f, 3, "100"},
-        {-1e-5f, 3, "0"},    {12.3456f, 6, "12.345"}, {12345678.f, 6, "12.345M"}, {3e38f, 3, "300Un"},
+        {0.125f, 3, "0.12"},     {1.15f, 3, "1.15"},         {12.75f, 3, "12.7"},
+        {1234.5f, 3, "1.23K"},   {100.f, 3, "100"},          {-1e-5f, 3, "0"},
+        {12.3456f, 6, "12.345"}, {12345678.f, 6, "12.345M"}, {3e38f, 3, "300Un"},
     };
     for (const auto& [value, digits, text] : fractions)
         EXPECT_EQ(ConvertToEngineeringNotation(value, digits, 3), text);
