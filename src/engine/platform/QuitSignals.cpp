@@ -17,7 +17,7 @@ QuitSignals::QuitSignals() {
     s_wasReceived = 0;
     struct sigaction action {};
     action.sa_handler = OnSignal;
-    action.sa_flags = static_cast<int>(SA_RESTART | SA_RESETHAND);
+    action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     sigaction(SIGTERM, &action, &m_previousTerminate);
     sigaction(SIGINT, &action, &m_previousInterrupt);

@@ -5,7 +5,7 @@
 namespace Zorvik {
 
 /// While one exists, SIGTERM and SIGINT ask for a quit instead of killing the process.
-/// The same signal a second time does kill it, so a game that hangs can still be stopped.
+/// So does a repeated one: supervisors often signal both the process and its group, and the save must survive that.
 class QuitSignals {
 public:
     QuitSignals();

@@ -51,10 +51,11 @@ TEST_F(PlatformTest, TheDataFolderFollowsTheDesktopsRules) {
     unsetenv("XDG_DATA_HOME");
 }
 
-TEST_F(PlatformTest, TerminationSignalsAskForAQuit) {
+TEST_F(PlatformTest, TerminationSignalsAskForAQuitEvenWhenRepeated) {
     for (const int signal : {SIGTERM, SIGINT}) {
         const QuitSignals signals;
         EXPECT_FALSE(signals.WasReceived());
+        std::raise(signal);
         std::raise(signal);
         EXPECT_TRUE(signals.WasReceived());
     }
