@@ -51,7 +51,7 @@ void BlackVeilableGreyScaleImage::SetBlackVeilMode(bool isBlackVeil) {
     if (m_useCustomColorWhenBV)
         m_image->color = isBlackVeil ? m_customBVColor : kWhite;
     else
-        m_image->greyScale = isBlackVeil && GameAssets::current().ui.uiGrayScaleMat > 0;
+        m_image->greyScale = isBlackVeil;
 }
 
 void BlackVeilableRoundedImage::Describe(Fields& fields) {
