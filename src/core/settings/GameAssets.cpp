@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "ui/visibility/ARectTransformVisibility.h"
 #include "world/map/MapConfig.h"
 #include "world/visuals/WorkerEM.h"
 
@@ -36,6 +37,7 @@ void GameAssets::InteractionAsset::Describe(Fields& fields) {
 
 void GameAssets::UI::Describe(Fields& fields) {
     fields("modal", modal);
+    fields("popupWindow", popupWindow);
     fields("uiGrayScaleMat", uiGrayScaleMat);
     fields("defaultFontAsset", defaultFontAsset);
     fields("defaultBlackVeilFontAsset", defaultBlackVeilFontAsset);

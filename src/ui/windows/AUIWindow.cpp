@@ -1,5 +1,6 @@
 #include "ui/windows/AUIWindow.h"
 
+#include "core/loading/ApplicationManager.h"
 #include "engine/Essentials.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
@@ -23,6 +24,14 @@ void AUIWindow::Describe(Fields& fields) {
     fields("m_overrideDurations", m_overrideDurations);
     fields("m_showDuration", m_showDuration);
     fields("m_hideDuration", m_hideDuration);
+}
+
+GameAssets& AUIWindow::gameAssets() {
+    return ApplicationManager::assets();
+}
+
+GameDatas& AUIWindow::gameData() {
+    return ApplicationManager::datas();
 }
 
 void AUIWindow::OnCreate() {

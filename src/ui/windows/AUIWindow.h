@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings/GameConfig.h"
 #include "engine/tween/Tween.h"
 #include "ui/windows/UICanvasParent.h"
 
@@ -9,6 +10,8 @@ namespace Zorvik {
 
 class ARectTransformVisibility;
 class CanvasGroup;
+class GameAssets;
+class GameDatas;
 class ZorvikButton;
 
 /// A screen that shows and hides on real time, with a dimmed background and its containers, and blocks clicks
@@ -41,6 +44,10 @@ public:
     Event<> onWindowClosed;
 
 protected:
+    static auto& gameConfig() { return GameConfig::current().game; }
+    static GameAssets& gameAssets();
+    static GameDatas& gameData();
+
     void OnCreate() override;
     void OnEnableCanvas() override;
     void OnDisableCanvas() override;
