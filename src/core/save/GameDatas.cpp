@@ -232,6 +232,9 @@ void GameDatas::Initialize() {
         int& level = upgradeLevels[upgrade->saveKey()];
         level = std::max(level, 0);
     }
+    const bool hasMoney = Currency::GetWorldMoney(currentMapIndex) != CurrencyType::AnyMoney;
+    if (!hasMoney && size_t(currentMapIndex) >= assets.mapConfigArray.size())
+        currentMapIndex = 0;
     for (auto& [key, record] : unlockableSavedInfosDictionary) {
         if (!record)
             record = std::make_shared<UnlockableSavedInfos>();

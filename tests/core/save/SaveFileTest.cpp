@@ -19,8 +19,6 @@ protected:
     std::string ReadFile(std::string_view suffix = "") const {
         return Files::Read(SavePath().string() + std::string(suffix), SIZE_MAX / 2).value_or("missing");
     }
-
-    int TakeAllErrors() { return TakeErrors(""); }
 };
 
 TEST_F(SaveFileTest, BalancesAndRecordsSurviveARestartToTheLastDigit) {
@@ -61,11 +59,12 @@ TEST_F(SaveFileTest, TheFileIsOneStringOfJsonInABinaryStream) {
 }
 
 TEST_F(SaveFileTest, AnOlderFileWrittenByHandLoadsAndIsCompleted) {
-    const std::string json = R"({"retired":[1,{}],"currencies":{"keys":[27,2],"values":[900,15]},)"
+    const std::string json = R"({"retired":[1,{}],"currentMapIndex":64,"currencies":{"keys":[27,2],"values":[900,15]},)"
                              R"("unlockableSavedInfosDictionary":{"keys":["Mill","Coop"],"values":[{"m_state":4,)"
                              R"("m_currentCosts":null,"m_currentLevel":2,"unlockTime":30.0},null]}})";
     Stop();
-    Files::WriteAtomically(SavePath(), kStreamStart + char(json.size() % 128 + 128) + '\1' + json + '\x0B');
+    Files::WriteAtomically(SavePath(),
+                           kStreamStart + char(json.size() % 128 + 128) + char(json.size() / 128) + json + '\x0B');
     Reboot();
 
     EXPECT_EQ(Balance(MoneyWorld001), 900u);
@@ -73,6 +72,7 @@ TEST_F(SaveFileTest, AnOlderFileWrittenByHandLoadsAndIsCompleted) {
     EXPECT_EQ(Datas().currencies.size(), 29u);
     EXPECT_EQ(Datas().upgradeLevels.size(), GameAssets::current().upgrades.size());
     EXPECT_EQ(Datas().progressionLevel, 1);
+    EXPECT_EQ(Datas().currentMapIndex, 0);
     EXPECT_EQ(Datas().FindRecord("Mill")->State(), UnlockableState::Renovation);
     EXPECT_TRUE(Datas().FindRecord("Mill")->CurrentCosts()->empty());
     EXPECT_EQ(Datas().FindRecord("Coop")->CurrentLevel(), 0u);
@@ -125,17 +125,23 @@ TEST_F(SaveFileTest, EveryTruncationIsRefusedAndEveryFlippedByteLeavesAUsableSav
         Guarded(nullptr, [&] { json = Nrbf::UnwrapString(flipped); });
         EXPECT_EQ(GameDatas::LoadFromJson(json)->currencies.size(), 29u) << at;
     }
-    EXPECT_GT(TakeAllErrors(), 0);
+    EXPECT_GT(TakeErrors(""), 0);
 }
 
 TEST_F(SaveFileTest, AFolderThatCannotBeWrittenIsReportedAndPlayGoesOn) {
-    int saves = 0;
-    GameDatas::onAfterSave.AddStatic([&] { ++saves; });
-    Files::WriteAtomically(m_dataFolder / "file", "");
-    GameDatas::Save("file/product.sav");
+    Stop();
+    remove_all(m_dataFolder);
+    Files::WriteAtomically(m_dataFolder, "A file is in the folder's place.");
+    Reboot();
+    GameDatas::onAfterSave.AddStatic([] { ADD_FAILURE() << "A failed save was announced as done."; });
+    m_engine->SetFocused(false);
     EXPECT_EQ(TakeErrors("The game could not be saved"), 1);
-    EXPECT_EQ(saves, 0);
-    Step();
+
+    Datas().AddCurrency(Wood, 2);
+    StepSeconds(1);
+    EXPECT_EQ(Balance(Wood), 2u);
+    Stop();
+    TakeErrors(m_dataFolder.string());
 }
 
 TEST_F(SaveFileTest, CurrencyEventsComeInOrderAndABalanceStopsAtZero) {
