@@ -183,8 +183,8 @@ void StackEM::ShakeBlinkMaxFeedback() {
 }
 
 void StackEM::UpdateMaxFeedbackVisibility() {
-    if (m_maxRtv && m_maxRtv->IsVisible() != IsFull())
-        m_maxRtv->SetVisible(!m_maxRtv->IsVisible());
+    if (m_maxRtv)
+        m_maxRtv->SetVisible(IsFull());
 }
 
 void StackEM::OnPhysicsStep() {
