@@ -119,10 +119,10 @@ TEST_F(InputTest, TheStickIsMeasuredFromItsCentreWithDeadZoneLimitAxesAndSnappin
         bool snaps;
         Vec2 place, direction;
     } cases[] = {
-        {Both, false, {0.05f, 0.05f}, {0, 0}},     {Both, false, {0.5f, -0.25f}, {0.5f, -0.25f}},
-        {Both, false, {-3, 4}, {-0.6f, 0.8f}},     {Horizontal, false, {0.5f, 2}, {0.5f, 0}},
-        {Both, true, {0.3f, 0.9f}, {0, 1}},        {Both, true, {-0.9f, 0.3f}, {-1, 0}},
-        {Both, true, {0.5f, -0.4f}, {1, -1}},      {Vertical, true, {1, -0.3f}, {0, -1}},
+        {Both, false, {0.05f, 0.05f}, {0, 0}}, {Both, false, {0.5f, -0.25f}, {0.5f, -0.25f}},
+        {Both, false, {-3, 4}, {-0.6f, 0.8f}}, {Horizontal, false, {0.5f, 2}, {0.5f, 0}},
+        {Both, true, {0.3f, 0.9f}, {0, 1}},    {Both, true, {-0.9f, 0.3f}, {-1, 0}},
+        {Both, true, {0.5f, -0.4f}, {1, -1}},  {Vertical, true, {1, -0.3f}, {0, -1}},
     };
     for (const auto& [axes, snaps, place, direction] : cases) {
         Stick().axisOptions = axes;

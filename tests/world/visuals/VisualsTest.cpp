@@ -1,3 +1,4 @@
+#include "core/economy/UnlockableSavedInfos.h"
 #include "core/economy/Upgrades.h"
 #include "core/settings/ShadingSettingsInfo.h"
 #include "engine/navigation/NavigationAgent.h"
@@ -134,7 +135,7 @@ TEST_F(VisualsTest, AWorkerGrowsInAndWalksAtTheSpeedOfItsUpgrade) {
     EXPECT_EQ(worker->GetTransform().LocalScale(), Vec3(2));
 
     EXPECT_EQ(Find<NavigationAgent>()->speed, 2);
-    Datas().upgradeLevels["Mia"] = 0;
+    Datas().unlockableSavedInfosDictionary["Mia"] = std::make_shared<UnlockableSavedInfos>();
     worker->upgradeAsset()->Upgrade(false);
     EXPECT_EQ(Find<NavigationAgent>()->speed, 3);
     EXPECT_EQ(worker->linkedEntity()->movement()->GetMaxSpeed(), 4);
