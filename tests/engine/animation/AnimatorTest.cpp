@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/AnimationGraph.h"
+#include "engine/render/Rendering.h"
 #include "support/EngineTest.h"
 
 namespace Zorvik {
@@ -153,6 +154,19 @@ TEST_F(AnimatorTest, EventsKeepTimeWithoutPosingOrAllocating) {
     m_animator->isRealTime = true;
     Step();
     EXPECT_EQ(m_steps, 17);
+}
+
+TEST_F(AnimatorTest, DrawingPosesWhatTheCameraSeesAndNothingElse) {
+    const Ref<Transform> camera = Spawn<Transform>("{position: [0, 0, 20], components: [Camera]}");
+    const Ref<Transform> leg = Find<Transform>("Leg");
+    m_animator->SetFloat("Speed", 1);
+    Step();
+    Rendering::CaptureFrame();
+    EXPECT_EQ(leg->LocalPosition().y, 1);
+
+    camera->LookAt({});
+    Rendering::CaptureFrame();
+    EXPECT_FLOAT_EQ(leg->LocalPosition().y, 3);
 }
 
 TEST_F(AnimatorTest, AListenerMaySwitchTheAnimatorOff) {
