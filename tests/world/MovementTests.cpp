@@ -6,6 +6,7 @@
 #include "world/movement/AIMovementEM.h"
 #include "world/movement/CharacterMovementEM.h"
 #include "world/movement/ForwardMoverEM.h"
+#include "world/movement/MovementAnimationEC.h"
 #include "world/stacks/StackEM.h"
 
 namespace Zorvik {
@@ -189,6 +190,8 @@ TEST_F(Movement, LadenActorsOnTheMoveAllocateNothing) {
     Give(helper, CurrencyType::Wheat, 5);
     Give(Player(), CurrencyType::Wheat, 5);
     helper.movement().As<AIMovementEM>()->Follow(Player().GetTransform(), 1);
+    // Starting a sound starts a routine; that is the cost of a footfall, not of a frame.
+    Player().GetComponent<MovementAnimationEC>()->playStepSound = false;
     std::optional<AllocationCounter> allocations;
     Tween::DelayedCall(helper, 3, [&] { allocations.emplace(); });
     Steer(kRight, 5);
