@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/tasks/TaskableAction.h"
+#include "world/interaction/AInteractable.h"
+
+namespace Zorvik {
+
+class MissionTarget;
+
+/// A pile of bills, each worth one of the world's money, which an actor collects all at once.
+class MoneyStackInteractable : public AInteractable {
+public:
+    void Describe(Fields& fields) override;
+    void Check(ContentCheck& check) override;
+
+    /// Lays one bill. Beyond what the grid holds, bills are only counted.
+    void AddObject();
+    /// The money is credited as the bills reach the actor; that of the unseen bills at once.
+    void CollectStack(Entity& entity);
+    bool IsVisuallyFull() const { return m_billCount() >= m_totalAmountVisuallyPossible(); }
+    /// Replaces the bills with that many, laid at once along the world's axes: for judging a pile's spacing.
+    void CreateObjects(int amount);
+    /// What a collection would bring.
+    int Worth() const { return m_billCount() + m_overCreatedBillsAmount; }
+
+    void Interact(InteractData& data) override { CollectStack(*data.entity); }
+    bool InteractPredicate(Entity&) override { return true; }
+    bool EntityInteractPrediction(Entity&) override { return true; }
+
+    /// Raised after each collection that took bills.
+    TaskableAction onCollect;
+    /// Columns to the right, layers upward, rows forward.
+    int width = 5;
+    int height = 10;
+    int depth = 5;
+    float spacingX = 1;
+    float spacingY = 1;
+    float spacingZ = 1;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    int m_billCount() const { return int(m_billStack.size()); }
+    int m_totalAmountVisuallyPossible() const { return width * height * depth; }
+    /// Puts a bill in the next cell of a grid that is turned that way.
+    Transform& LayBill(Quat rotation);
+    void ClearBills(float duration);
+    void FlyBill(Entity& entity, int worth);
+    void RecordCollected() const;
+
+    Ref<Transform> m_billsContainer;
+    Ref<SceneObject> m_billTemplate;
+    /// Whether it stays away in later runs, once collected.
+    bool m_isOneTimeUse = false;
+    /// Its name in the save.
+    std::string m_key;
+    int m_amountToSpawnOnStart = 0;
+    /// From this many bills on, only this many fly, and the first brings all the money.
+    int m_amountTresholdBeforeLimit = 30;
+    /// Layer by layer, row by row.
+    std::vector<Ref<SceneObject>> m_billStack;
+    Vec3 m_missionTargetOffset;
+    Ref<MissionTarget> m_missionTarget;
+    int m_overCreatedBillsAmount = 0;
+};
+
+} // namespace Zorvik
