@@ -3,6 +3,9 @@
 #include "ui/animation/GraphicColorAnimation.h"
 #include "ui/animation/RectTransformAnimation.h"
 #include "ui/animation/RectTransformMultiAnimation.h"
+#include "ui/bubbles/IncubatorBubble.h"
+#include "ui/bubbles/RequirementBubble.h"
+#include "ui/bubbles/WorldMessageDisplay.h"
 #include "ui/buttons/BlackVeilables.h"
 #include "ui/buttons/ZorvikButton.h"
 #include "ui/buttons/ZorvikButtonAddons.h"
@@ -11,6 +14,8 @@
 #include "ui/counters/CounterDisplayBubble.h"
 #include "ui/counters/JobDisplay.h"
 #include "ui/currency/CurrencyDisplay.h"
+#include "ui/currency/CurrencyTopCanvas.h"
+#include "ui/currency/MultiCurrencyDisplay.h"
 #include "ui/fade/FadeEffects.h"
 #include "ui/fade/FadeManager.h"
 #include "ui/flying/FlyingNumber.h"
@@ -86,6 +91,14 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<JobDisplay>();
 
     types.Add<CurrencyDisplay>();
+    types.Add<CurrencyDisplayHandler>();
+    types.Add<CurrencyListTopCanvas>();
+    types.Add<CurrencyTopCanvas>();
+    types.Add<MultiCurrencyDisplay>();
+
+    types.Add<IncubatorBubble>();
+    types.Add<RequirementBubble>();
+    types.Add<WorldMessageDisplay>();
 
     types.Add<FlyingNumber>();
     types.Add<UIFlyingNumber>();

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "ui/bubbles/WorldMessageDisplay.h"
 #include "ui/visibility/ARectTransformVisibility.h"
 #include "world/map/MapConfig.h"
 #include "world/visuals/WorkerEM.h"
@@ -42,6 +43,7 @@ void GameAssets::UI::Describe(Fields& fields) {
     fields("defaultFontAsset", defaultFontAsset);
     fields("defaultBlackVeilFontAsset", defaultBlackVeilFontAsset);
     fields("currentUIColorInHierarchy", currentUIColorInHierarchy);
+    fields("worldMessageDisplay", worldMessageDisplay);
     fields("worldMessageCanvas", worldMessageCanvas);
 }
 
