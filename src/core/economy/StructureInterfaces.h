@@ -3,10 +3,12 @@
 #include "engine/base/Object.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Zorvik {
 
 class SceneObject;
+class StructuresUpgrades;
 
 /// A structure that an unlocker can make appear.
 class IBuildableStructure {
@@ -32,6 +34,8 @@ public:
     virtual void InitUpgradeLevel(uint64_t level) = 0;
     /// What the unlocker of that level points at.
     virtual Ref<SceneObject> GetObjectToUpgrade(uint64_t level) = 0;
+    /// How many rows its table has, for `authoring check`; nothing for a structure that has no table.
+    virtual std::optional<size_t> LevelCount(const StructuresUpgrades&) const { return std::nullopt; }
 };
 
 } // namespace Zorvik
