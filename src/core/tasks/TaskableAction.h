@@ -14,7 +14,7 @@ public:
 };
 
 /// An event that a guidance step can wait for: a touch, a collected pile, a claimed reward.
-class TaskableAction {
+class TaskableAction : public Object {
 public:
     void Invoke() const { action(); }
 

@@ -1,0 +1,103 @@
+#include "progression/guidance/ArrowInstance.h"
+
+#include "engine/Essentials.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "progression/guidance/IndicatorArrows.h"
+
+namespace Zorvik {
+
+void ArrowInstance::Describe(Fields& fields) {
+    fields.Required("m_aroundPlayerArrowPrefab", m_aroundPlayerArrowPrefab);
+    fields.Required("m_pointingDownArrowPrefab", m_pointingDownArrowPrefab);
+    fields("m_targetOffset", m_targetOffset);
+    fields("m_sourceOffset", m_sourceOffset);
+    fields("m_showDuration", m_showDuration);
+    fields("m_isNotAllowedToShow", m_isNotAllowedToShow);
+    fields("m_offfscreenBorderSize", m_offfscreenBorderSize);
+}
+
+void ArrowInstance::Init(const Ref<Transform>& target, const Ref<Transform>& source, bool useTargetArrow,
+                         bool useSourceArrow) {
+    m_targetTransform = target;
+    m_sourceTransform = source;
+    m_useTargetArrow = useTargetArrow;
+    m_useSourceArrow = useSourceArrow;
+    if (target) {
+        m_pointingDownArrow = Instantiate(m_pointingDownArrowPrefab, GetTransform());
+        m_pointingDownArrow->Init(target, source, m_targetOffset, m_sourceOffset);
+    }
+    if (source) {
+        m_aroundPlayerArrow = Instantiate(m_aroundPlayerArrowPrefab, GetTransform());
+        m_aroundPlayerArrow->Init(target, source, m_targetOffset, m_sourceOffset);
+    }
+    Init();
+    m_isInit = true;
+}
+
+void ArrowInstance::Init() {
+    if (m_useTargetArrow && m_pointingDownArrow)
+        m_pointingDownArrow->Show(true, m_showDuration);
+    else if (m_useSourceArrow && m_aroundPlayerArrow)
+        m_aroundPlayerArrow->Show(true, m_showDuration);
+}
+
+void ArrowInstance::SetTargetArrowScale(float scale) {
+    if (m_pointingDownArrow)
+        m_pointingDownArrow->size = scale;
+    Init();
+}
+
+void ArrowInstance::SetSourceArrowScale(float scale) {
+    if (m_aroundPlayerArrow)
+        m_aroundPlayerArrow->size = scale;
+    Init();
+}
+
+void ArrowInstance::SetTargetOffset(Vec3 offset) {
+    m_targetOffset = offset;
+    SetOffsets();
+}
+
+void ArrowInstance::SetSourceOffset(float offset) {
+    m_sourceOffset = offset;
+    SetOffsets();
+}
+
+void ArrowInstance::SetOffsets() {
+    if (m_pointingDownArrow)
+        m_pointingDownArrow->SetOffsets(m_targetOffset, m_sourceOffset);
+    if (m_aroundPlayerArrow)
+        m_aroundPlayerArrow->SetOffsets(m_targetOffset, m_sourceOffset);
+}
+
+void ArrowInstance::Destroy() {
+    m_isInit = false;
+    ShowArrows(false, false);
+    DestroyObject(m_showDuration);
+}
+
+void ArrowInstance::OnUpdate() {
+    if (!m_isInit || m_isNotAllowedToShow || !m_targetTransform || !Camera::Main())
+        return;
+    const bool isOffScreen = TestOffScreen();
+    if (isOffScreen != std::exchange(m_isOffScreen, isOffScreen) && m_useTargetArrow && m_useSourceArrow)
+        ShowArrows(!isOffScreen, isOffScreen);
+}
+
+void ArrowInstance::ShowArrows(bool showsTargetArrow, bool showsSourceArrow) {
+    if (m_useTargetArrow && m_pointingDownArrow)
+        m_pointingDownArrow->Show(showsTargetArrow, m_showDuration);
+    if (m_useSourceArrow && m_aroundPlayerArrow)
+        m_aroundPlayerArrow->Show(showsSourceArrow, m_showDuration);
+}
+
+bool ArrowInstance::TestOffScreen() const {
+    const Vec2 screen(Screen::size());
+    const Vec2 border = m_offfscreenBorderSize * Vec2(1, screen.y / screen.x);
+    onBorderComputed(screen - border);
+    const Vec2 point(Camera::Main()->WorldToScreenPoint(m_targetTransform->Position() + m_targetOffset));
+    return glm::any(glm::greaterThanEqual(glm::abs(2.0f * point - screen), screen - border));
+}
+
+} // namespace Zorvik
