@@ -1,0 +1,263 @@
+#include "progression/missions/MissionController.h"
+
+#include "core/save/GameDatas.h"
+#include "core/settings/GameConfig.h"
+#include "engine/Essentials.h"
+#include "progression/guidance/ArrowInstance.h"
+#include "progression/guidance/TaskManager.h"
+#include "progression/missions/MissionModules.h"
+#include "services/analytics/ProgressionEvents.h"
+#include "ui/windows/UIManager.h"
+#include "world/camera/CameraManager.h"
+#include "world/missions/MissionManager.h"
+#include "world/missions/MissionTarget.h"
+
+namespace Zorvik {
+
+SingleCurrenyNeededForMission::SingleCurrenyNeededForMission(MissionController& owner, CurrencyType type,
+                                                             SharedCosts need, uint64_t currentAmount)
+    : controller(owner), currencyType(type), currencyNeed(std::move(need)), m_currentAmount(currentAmount) {
+    const auto follow = [this](MissionEvent& event, CurrencyMissionInfo& change) {
+        change.Init(CurrencyContext(currencyType));
+        event.SubscribeToCurrencyNeed(this, std::bind_front(&CurrencyMissionInfo::CurrencyNeedContextPredicate, &change));
+    };
+    follow(MissionManager::onCurrencyGot, m_gains);
+    follow(MissionManager::onCurrencySpent, m_losses);
+}
+
+void SingleCurrenyNeededForMission::SetCurrentAmount(uint64_t amount) {
+    m_currentAmount = amount;
+    onCurrentAmountChanged();
+}
+
+uint64_t SingleCurrenyNeededForMission::amountNeeded() const {
+    const uint64_t need = currencyNeed->ValueOr(currencyType);
+    return need - std::min(need, m_currentAmount);
+}
+
+void SingleCurrenyNeededForMission::UpdateAmountNeeded(uint64_t value, bool add) {
+    SetCurrentAmount(add ? m_currentAmount + value : m_currentAmount - std::min(value, m_currentAmount));
+}
+
+Ref<IMissionListener> SingleCurrenyNeededForMission::Listener() const {
+    return controller;
+}
+
+MissionController::MissionController(const MissionLibrairy& library, const MissionControllerSettings& controllerSettings,
+                                     const Callback<const Mission&>& onMissionFinishedEvent)
+    : settings(controllerSettings), m_library(library), m_onMissionFinished(onMissionFinishedEvent),
+      m_task(ZKTask::Sequence()) {
+    for (const Mission& mission : library.allMissions)
+        m_task->Step(MakeMissionTask(mission));
+    m_task->SetDescriptionID(library.Name())
+        ->OnStart({this, &MissionController::OnControllerStart})
+        ->OnComplete({this, &MissionController::OnAllDone})
+        ->OnCancel({this, &MissionController::OnAllDone});
+    if (settings.saveProgression)
+        m_task->SetCompletePermanent();
+}
+
+TaskPtr MissionController::MakeMissionTask(const Mission& mission) {
+    const std::string id = fmt::format("{}_{}", mission.index + float(m_library->GetIndexOffset()), mission.missionInfo->title());
+    const TaskPtr progress = ZKTask::CreateTask({this, [this] { return m_current >= m_targetValue; }})
+                                 ->SetDescriptionID(id)
+                                 ->OnStart({this, [this, &mission] { OnMissionStart(mission); }})
+                                 ->OnComplete({this, &MissionController::OnProgressEnd});
+    const TaskPtr claim = ZKTask::CreateTask(onMissionRewardClaimed)->SetDescriptionID(id + "_Rewards");
+
+    TaskPtr task = ZKTask::Sequence()->Step(progress)->Step(claim)->OnComplete({this, [this, &mission] { OnMissionEnd(mission); }});
+    if (!mission.missionInfo->rewards.currencyRewards.empty())
+        task->SetNextStepDelay(settings.delayAfterCollectingRewards());
+    if (settings.saveProgression)
+        task->SetMilestone(m_task);
+    return task;
+}
+
+void MissionController::Stop() {
+    if (!m_isRunning)
+        return;
+    m_task->Cancel();
+    EndProgress();
+}
+
+void MissionController::SetCurrent(uint64_t value) {
+    if (value != std::exchange(m_current, value))
+        onMissionProgress({currentMission, value, m_targetValue, m_currentTarget});
+}
+
+void MissionController::OnControllerStart() {
+    m_isRunning = true;
+    onMissionControllerStart(*this);
+    MissionTarget::onAnyTargetEnable.Add(this, &MissionController::OnAnyTargetEnable);
+}
+
+void MissionController::OnMissionStart(const Mission& mission) {
+    currentMission = &mission;
+    m_targetValue = Info().CurrentMissionTargetValue();
+    missionEvent = Info().GetMissionEvent(this);
+    m_current = 0;
+    onMissionInit({&mission, Info().MissionStartProgress(), m_targetValue, m_currentTarget});
+    SetCurrent(Info().MissionStartProgress());
+    if (m_current < m_targetValue) {
+        PickTarget();
+        if (m_currentTarget)
+            onNewTargetSelected();
+    }
+
+    for (const Ref<AMissionModule>& module : Info().onStartModules)
+        module->RunModule(mission);
+    ProgressionEvents::TutorialStep(m_library->GlobalStep(mission), Info().title(), ProgressionStatus::Started);
+}
+
+void MissionController::OnProgressEnd() {
+    EndProgress();
+    onMissionCompleted();
+}
+
+void MissionController::EndProgress() {
+    if (missionEvent)
+        std::exchange(missionEvent, nullptr)->UnSubscribe(this);
+    // It may be on its way out already, with its world.
+    if (!m_currentTarget.Id().IsNull()) {
+        DropTarget();
+        onNewTargetSelected();
+    }
+    m_currencyNeedValidated = NullableBool::NULL_;
+    ClearAttributes();
+}
+
+void MissionController::OnMissionEnd(const Mission& mission) {
+    // The reward is paid by now. A quit during the pause that follows must not offer it again.
+    if (settings.saveProgression)
+        Task::onMilestoneSet(m_task->description, m_task->currentStepCount + 1);
+    ProgressionEvents::TutorialStep(m_library->GlobalStep(mission), mission.missionInfo->title(), ProgressionStatus::Completed);
+    m_onMissionFinished(mission);
+    for (const Ref<AMissionModule>& module : mission.missionInfo->onCompleteModules)
+        module->RunModule(mission);
+}
+
+void MissionController::OnAllDone() {
+    m_isRunning = false;
+    onAllMissionCompleted();
+    MissionTarget::onAnyTargetEnable.Remove(this, &MissionController::OnAnyTargetEnable);
+}
+
+void MissionController::SelectNewTarget() {
+    if (!missionEvent)
+        return;
+    DropTarget();
+    HidePointers();
+    m_currencyNeedValidated = NullableBool::NULL_;
+    PickTarget();
+    onNewTargetSelected();
+}
+
+void MissionController::OnAnyTargetEnable(MissionTarget& target) {
+    if (missionEvent && !m_currentTarget && target.verbType == Info().verb && Info().ContextPredicate(target.context))
+        SelectNewTarget();
+}
+
+void MissionController::PickTarget() {
+    m_currentTarget = Info().GetNearestTarget();
+    SetCurrencyNeedValidated(InitCurrencyNeedForTarget());
+    if (m_currentTarget)
+        m_currentTarget->onTargetDisable.Add(this, &MissionController::SelectNewTarget);
+}
+
+void MissionController::DropTarget() {
+    if (const Ref<MissionTarget> target = std::exchange(m_currentTarget, nullptr))
+        target->onTargetDisable.Remove(this, &MissionController::SelectNewTarget);
+}
+
+MissionController::NullableBool MissionController::InitCurrencyNeedForTarget() {
+    if (!GameConfig::current().mission.useCurrencyNeed)
+        return NullableBool::NULL_;
+    MissionManager::onCurrencyGot.UnSubscribeToCurrencyNeed(this);
+    MissionManager::onCurrencySpent.UnSubscribeToCurrencyNeed(this);
+    currentCurrencyNeeds.clear();
+    if (!m_currentTarget || !m_currentTarget->currencyNeed)
+        return NullableBool::FALSE;
+
+    for (const auto& [type, amount] : *m_currentTarget->currencyNeed) {
+        auto need = std::make_unique<SingleCurrenyNeededForMission>(*this, type, m_currentTarget->currencyNeed,
+                                                                    GameDatas::current().currencies.ValueOr(type));
+        need->onCurrentAmountChanged.Add(this, &MissionController::OnMissionCurrencyNeedChanged);
+        currentCurrencyNeeds.push_back(std::move(need));
+    }
+    return TryValidateCurrencyNeed();
+}
+
+MissionController::NullableBool MissionController::TryValidateCurrencyNeed() const {
+    const bool isMet = std::ranges::all_of(currentCurrencyNeeds, [](const auto& need) { return need->amountNeeded() == 0; });
+    return isMet && !currentCurrencyNeeds.empty() ? NullableBool::TRUE : NullableBool::FALSE;
+}
+
+void MissionController::SetCurrencyNeedValidated(NullableBool state) {
+    const NullableBool previous = std::exchange(m_currencyNeedValidated, state);
+    if (state == previous || state == NullableBool::NULL_)
+        return;
+    ClearAttributes();
+    const bool isMet = state == NullableBool::TRUE;
+    PlayMissionAttributes(isMet ? Info().onValidateCurrencyNeed : Info().missionAttributes,
+                          isMet || previous == NullableBool::NULL_);
+}
+
+void MissionController::OnMissionCurrencyNeedChanged() {
+    onMissionCurrencyNeedChange();
+    SetCurrencyNeedValidated(TryValidateCurrencyNeed());
+}
+
+void MissionController::PlayMissionAttributes(MissionAttributes attributes, bool firstTimeForMission) {
+    if (!m_currentTarget)
+        return;
+    const auto wants = [attributes](MissionAttributes kind) { return HasAnyFlag(attributes, kind); };
+    const Ref<Transform> target = m_currentTarget->GetTransform();
+    TaskManager& guide = *TaskManager::Instance();
+
+    if (wants(MissionAttributes::Arrow))
+        m_currentArrow = guide.CreateArrow(target, MissionManager::PlayerTransform(), true, false);
+    if (wants(MissionAttributes::Line | MissionAttributes::Selector))
+        guide.DirectionalLineShow(target, MissionManager::PlayerTransform(), wants(MissionAttributes::Line),
+                                  wants(MissionAttributes::Selector));
+    if (wants(MissionAttributes::Camera) && firstTimeForMission)
+        CallOrAwaitPopup(&MissionController::FocusCamera);
+}
+
+void MissionController::ClearAttributes() {
+    HidePointers();
+    TaskManager::Instance()->ClearAllUITutorial();
+    TaskManager::Instance()->HideModal();
+    if (m_activePopup)
+        m_activePopup->onWindowClosed.Remove(this, &MissionController::FocusCamera);
+}
+
+void MissionController::HidePointers() {
+    if (const Ref<ArrowInstance> arrow = std::exchange(m_currentArrow, nullptr))
+        arrow->Destroy();
+    TaskManager::Instance()->DirectionalLineHide();
+}
+
+bool MissionController::CallOrAwaitPopup(void (MissionController::*action)()) {
+    const UIManager& windows = *UIManager::Instance();
+    if (!windows.HaveAnActivePopup()) {
+        (this->*action)();
+        return true;
+    }
+    m_activePopup = windows.activePopup();
+    m_activePopup->onWindowClosed.Add(this, action);
+    return false;
+}
+
+void MissionController::FocusCamera() {
+    if (m_currentTarget) {
+        const Ref<Transform> target = m_currentTarget->GetTransform();
+        CameraManager::Instance()->AddTargetToTargetsQueue({target, CameraTarget::kFocusWeight, settings.focusCameraDuration()});
+    }
+}
+
+void MissionController::ShowArrow(bool isShown) {
+    if (m_currentArrow)
+        m_currentArrow->GetTransform().SetLocalScale(isShown ? 1.0f : 0.0f);
+}
+
+} // namespace Zorvik
