@@ -1,10 +1,37 @@
 #include "engine/content/TypeRegistry.h"
+#include "progression/guidance/ArrowInstance.h"
+#include "progression/guidance/DirectionalLine.h"
+#include "progression/guidance/IndicatorArrows.h"
+#include "progression/guidance/TaskManager.h"
+#include "progression/guidance/TaskTutorialUI.h"
+#include "progression/missions/MainQuestManager.h"
+#include "progression/missions/MissionModules.h"
 #include "progression/worlds/GameManager.h"
 
 namespace Zorvik {
 
 void RegisterProgressionTypes(TypeRegistry& types) {
     types.Add<GameManager>();
+
+    types.Add<AroundPlayerArrow>();
+    types.Add<ArrowInstance>();
+    types.Add<DirectionalLine>();
+    types.Add<HandHotSpot>();
+    types.Add<Hole>();
+    types.Add<PointingDownArrow>();
+    types.Add<TaskManager>();
+    types.Add<TaskTutorialUI>();
+
+    types.Add<BuyMissionInfo>();
+    types.Add<GameEndMissionModule>();
+    types.Add<GetMissionInfo>();
+    types.Add<IncreaseMissionInfo>();
+    types.Add<InteractMissionInfo>();
+    types.Add<MainQuestManager>();
+    types.Add<MissionLibrairy>();
+    types.Add<MissionsToTextExporter>();
+    types.Add<ProgressionLevelMissionModule>();
+    types.Add<SpendMissionInfo>();
 }
 
 } // namespace Zorvik

@@ -9,5 +9,7 @@ namespace Zorvik {
 int CheckContent(const EngineOptions& options);
 /// Writes the values of the balancing sheets into the content files.
 int SyncContent(const EngineOptions& options);
+/// Prints the missions of all worlds as one numbered list.
+int ListMissions(const EngineOptions& options);
 
 } // namespace Zorvik

@@ -41,6 +41,7 @@ int main(int argc, char** argv) try {
     app.add_option("--content", content, "The content folder")->type_name("DIR");
     const CLI::App* check = app.add_subcommand("check", "Load everything and report each mistake");
     const CLI::App* sync = app.add_subcommand("sync", "Write the values of the sheets into the content");
+    const CLI::App* missions = app.add_subcommand("missions", "List the missions of all worlds");
     PreviewOptions previewOptions;
     const CLI::App* preview = AddPreviewCommand(app, previewOptions);
 
@@ -60,6 +61,8 @@ int main(int argc, char** argv) try {
         return CheckContent(options);
     if (sync->parsed())
         return SyncContent(options);
+    if (missions->parsed())
+        return ListMissions(options);
     if (preview->parsed())
         Preview(previewOptions, options);
     return 0;

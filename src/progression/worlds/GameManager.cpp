@@ -2,6 +2,7 @@
 
 #include "core/save/GameDatas.h"
 #include "engine/Essentials.h"
+#include "progression/missions/MainQuestManager.h"
 #include "services/analytics/DustmeadowEvents.h"
 #include "services/analytics/ProgressionEvents.h"
 #include "ui/fade/FadeManager.h"
@@ -70,6 +71,8 @@ void GameManager::GoToWorld(int worldIndex, bool useFade) {
 
 Routine GameManager::TravelBehindFade(int worldIndex) {
     co_await RealSeconds(kTravelDuration);
+    if (worldIndex > GameDatas::current().currentMapIndex)
+        MainQuestManager::Instance()->CloseMainQuests();
     ResetCurrentWorld();
     SetupNewWorld(worldIndex);
     FadeManager::FadeOut();
@@ -100,6 +103,7 @@ void GameManager::SetupNewWorld(int worldIndex) {
     datas.highestMapUnlocked = std::max(datas.highestMapUnlocked, worldIndex);
 
     UIManager::Instance()->SetupTopCanvases();
+    MainQuestManager::Instance()->StartMainQuests();
 }
 
 } // namespace Zorvik

@@ -1,0 +1,161 @@
+#include "progression/guidance/ArrowInstance.h"
+#include "progression/guidance/TaskManager.h"
+#include "progression/missions/MainQuestManager.h"
+#include "support/WorldTest.h"
+#include "world/missions/MissionTarget.h"
+
+namespace Zorvik {
+namespace {
+
+/// Runs a library of its own, with no display: the test claims the rewards.
+class MissionTest : public WorldTest {
+protected:
+    void BootWith(std::string_view missions, std::string_view objects = {}) {
+        AddFile("assets/missions/chores.yaml", fmt::format("{{type: MissionLibrairy, allMissions: [{}]}}", missions));
+        AddFile("templates/loading/main_quest.yaml",
+                "components: [LoadingElement: {m_priority: 40}, MainQuestManager: {m_questLibrairies: [missions/chores]}]");
+        EditSettings([](GameConfig& config) { config.mission.mainQuestControllerSettings.displayKey = "None"; });
+        BootWorld(objects);
+        AwaitQuest();
+    }
+    void AwaitQuest() {
+        ASSERT_TRUE(StepUntil([] { return bool(MainQuestManager::Instance()->mainQuestController()); }));
+    }
+    static MissionController& Quest() { return *MainQuestManager::Instance()->mainQuestController(); }
+    static std::string Chore(std::string_view kind, std::string_view with) {
+        return fmt::format("missionInfo: {{base: missions/kinds/{}, with: {{title: Chore, icon: goods/wood, reward: 1, {}}}}},", kind, with);
+    }
+    void Claim() {
+        Step(3);
+        Quest().onMissionRewardClaimed.Invoke();
+    }
+};
+
+TEST_F(MissionTest, EachKindStartsFromWhatTheSaveSays) {
+    EditSave([](GameDatas& datas) {
+        datas.totalCurrenciesGot[CurrencyType::Wood] = 12;
+        datas.totalCurrenciesSpent[CurrencyType::Wood] = 9;
+        datas.totalCurrenciesSpent[CurrencyType::Cow] = 2;
+        datas.currencies[CurrencyType::Wood] = 3;
+        datas.upgradeLevels["Boots"] = 2;
+        const auto barn = datas.unlockableSavedInfosDictionary["Barn"] = std::make_shared<UnlockableSavedInfos>();
+        barn->SetCurrentLevel(1);
+        barn->SetState(UnlockableState::Renovation);
+    });
+    const struct {
+        const char* kind;
+        const char* with;
+        uint64_t start;
+        uint64_t target;
+    } cases[] = {
+        {"get", "good: Wood, amount: 50", 12, 50},
+        {"get", "good: Wood, amount: 5, counts: Requirement", 3, 5},
+        {"get", "good: Wood, amount: 5, counts: Quest", 0, 5},
+        {"get", "good: Seed, amount: 1, counts: Requirement", 0, 1},
+        {"spend", "good: Wood, amount: 20", 9, 20},
+        {"spend", "good: Wood, amount: 20, counts: Requirement", 0, 20},
+        {"spend", "good: Cow, amount: 3, counts: Requirement", 2, 3},
+        {"build", "key: Barn, level: 3", 1, 3},
+        {"build", "key: Nowhere", 0, 1},
+        {"buy", "key: Barn, level: 2", 1, 1},
+        {"buy", "key: Barn, level: 3", 0, 1},
+        {"buy", "key: Nowhere", 0, 1},
+        {"upgrade", "key: Boots, level: 3", 2, 3},
+        {"upgrade", "key: Nothing, level: 1", 0, 1},
+    };
+    std::string missions;
+    for (const auto& row : cases)
+        missions += Chore(row.kind, row.with);
+    BootWith(missions);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const MissionInfo& info = *MainQuestManager::Instance()->CurrentMissionLibrairy()->allMissions[i].missionInfo;
+        EXPECT_EQ(std::pair(info.MissionStartProgress(), info.CurrentMissionTargetValue()), std::pair(cases[i].start, cases[i].target))
+            << cases[i].kind << ' ' << cases[i].with;
+    }
+}
+
+TEST_F(MissionTest, MissionsCountTheirEventsWaitForTheClaimAndResumeAfterARestart) {
+    BootWith(Chore("get", "good: Wood, amount: 5") + Chore("spend", "good: Wood, amount: 2, counts: Quest"));
+    Datas().AddCurrency(CurrencyType::Stone, 9);
+    Datas().AddCurrency(CurrencyType::Wood, 4);
+    Claim();
+    EXPECT_EQ(Quest().Current(), 4u);
+    Datas().AddCurrency(CurrencyType::Wood, 1);
+    StepSeconds(5);
+    EXPECT_EQ(Quest().currentMission->index, 0);
+
+    // Quitting in the pause after a claim does not offer the same reward again.
+    Claim();
+    Reboot();
+    AwaitQuest();
+    EXPECT_EQ(Quest().currentMission->index, 1);
+    Datas().RemoveCurrency(CurrencyType::Wood, 2);
+    Claim();
+    EXPECT_FALSE(Quest().IsRunning());
+    EXPECT_EQ(Datas().taskSavesDictionary.At("chores"), GameDatas::kCompletedMilestone);
+    Reboot();
+    AwaitQuest();
+    EXPECT_EQ(Quest().currentMission, nullptr);
+}
+
+TEST_F(MissionTest, GuidanceFollowsTheNearestTargetAndWhatItNeeds) {
+    BootWith("missionInfo: {base: missions/kinds/build, with: {title: Barn, icon: goods/wood, reward: 1, key: Barn}, missionAttributes: None}",
+             R"(
+        - name: Near
+          position: [3, 0, 0]
+          components: [MissionTarget: {context: {contextType: Structure, m_structureContext: {key: Barn}}, currencyNeed: {Wood: 10}}]
+        - name: Far
+          position: [9, 0, 0]
+          components: [MissionTarget: {context: {contextType: Structure, m_structureContext: {key: Barn}}}]
+    )");
+    const auto settle = [&] { StepSeconds(0.5); };
+    EXPECT_EQ(Quest().CurrentTarget()->Name(), "Near");
+    Datas().AddCurrency(CurrencyType::Wood, 6);
+    settle();
+    EXPECT_EQ(Quest().currentCurrencyNeeds.at(0)->amountNeeded(), 4u);
+    EXPECT_FALSE(Find<ArrowInstance>());
+    Datas().AddCurrency(CurrencyType::Wood, 4);
+    settle();
+    EXPECT_TRUE(Quest().CurrencyNeedValidated() && Find<ArrowInstance>());
+    Quest().currentCurrencyNeeds[0]->UpdateAmountNeeded(99, false);
+    settle();
+    EXPECT_EQ(Quest().currentCurrencyNeeds[0]->amountNeeded(), 10u);
+    EXPECT_FALSE(Find<ArrowInstance>());
+
+    FindObject("Near").SetActive(false);
+    settle();
+    EXPECT_EQ(Quest().CurrentTarget()->Name(), "Far");
+    FindObject("Far").SetActive(false);
+    settle();
+    EXPECT_FALSE(Quest().CurrentTarget());
+    FindObject("Near").SetActive(true);
+    EXPECT_EQ(Quest().CurrentTarget()->Name(), "Near");
+}
+
+TEST_F(MissionTest, TwoQuickStartsLeaveOneQuestRunning) {
+    BootWith(Chore("get", "good: Wood, amount: 5"));
+    Object listener;
+    int starts = 0;
+    MainQuestManager::OnMainQuestControllerStarted.Add(listener, [&] { ++starts; });
+    MainQuestManager::Instance()->StartMainQuests();
+    EXPECT_TRUE(TaskManager::Instance()->totalTaskList.empty());
+    StepSeconds(1);
+    MainQuestManager::Instance()->StartMainQuests();
+    StepSeconds(5);
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(Quest().IsRunning());
+}
+
+TEST_F(MissionTest, TheExportedListIsNumberedAcrossLibraries) {
+    const std::string chore = Chore("get", "good: Wood, amount: 1");
+    AddFile("assets/missions/first.yaml", "{type: MissionLibrairy, allMissions: [" + chore + chore + "]}");
+    AddFile("assets/missions/second.yaml", "{type: MissionLibrairy, m_prevMissionLibrary: missions/first, allMissions: [" + chore + "]}");
+    MissionsToTextExporter exporter;
+    exporter.lastMissionLibrairy = Content::Get().Load<MissionLibrairy>("missions/second");
+    exporter.Print();
+    EXPECT_EQ(exporter.text, "0 - Chore\n1 - Chore\n2 - Chore\n");
+    EXPECT_EQ(exporter.lastMissionLibrairy->GlobalStep({.index = 2.5f}), 4);
+}
+
+} // namespace
+} // namespace Zorvik
