@@ -7,7 +7,8 @@ namespace Zorvik {
 class AroundPlayerArrow;
 class PointingDownArrow;
 
-/// An arrow above the target and one beside the source. With both in use, the second shows while the target is off screen.
+/// An arrow above the target and one beside the source. With both in use, the second shows while the target is off
+/// screen.
 class ArrowInstance : public Component {
 public:
     void Describe(Fields& fields) override;

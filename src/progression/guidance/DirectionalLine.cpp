@@ -9,7 +9,8 @@ void DirectionalLine::Describe(Fields& fields) {
     fields.Required("m_endSelector", m_endSelector);
 }
 
-void DirectionalLine::SetTarget(const Ref<Transform>& target, const Ref<Transform>& source, bool useLine, bool useSelector) {
+void DirectionalLine::SetTarget(const Ref<Transform>& target, const Ref<Transform>& source, bool useLine,
+                                bool useSelector) {
     m_target = target;
     m_source = source;
     m_useLine = useLine;

@@ -15,7 +15,8 @@ void IndicatorArrow::Describe(Fields& fields) {
     fields("size", size);
 }
 
-void IndicatorArrow::Init(const Ref<Transform>& target, const Ref<Transform>& source, Vec3 targetOffset, float sourceOffset) {
+void IndicatorArrow::Init(const Ref<Transform>& target, const Ref<Transform>& source, Vec3 targetOffset,
+                          float sourceOffset) {
     m_target = target;
     m_source = source;
     SetOffsets(targetOffset, sourceOffset);
@@ -35,7 +36,9 @@ void IndicatorArrow::Show(bool show, float duration) {
 void PointingDownArrow::Show(bool show, float duration) {
     IndicatorArrow::Show(show, duration);
     m_model->SetLocalPosition({});
-    Tween::LocalMoveAxis(m_model, 1, -kBobDepth, kBobDuration).SetEase(Ease::InSine).SetLoops(Tween::kEndless, LoopType::Yoyo);
+    Tween::LocalMoveAxis(m_model, 1, -kBobDepth, kBobDuration)
+        .SetEase(Ease::InSine)
+        .SetLoops(Tween::kEndless, LoopType::Yoyo);
 }
 
 void PointingDownArrow::OnLateUpdate() {

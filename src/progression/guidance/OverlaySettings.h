@@ -57,7 +57,8 @@ struct UIHolesParameters {
     UIHolesParameters(Vec2 position, float diameter, float hardness)
         : screenPos(position), pixelSize(diameter), hardEdgeMultiplier(hardness) {}
     /// A hole that follows `centre` and reaches a little beyond `rim`.
-    UIHolesParameters(const Ref<Transform>& centre, const Ref<Transform>& rim, float additionalPixelSize, float hardness)
+    UIHolesParameters(const Ref<Transform>& centre, const Ref<Transform>& rim, float additionalPixelSize,
+                      float hardness)
         : target(centre), edge(rim), pixelSize(additionalPixelSize), hardEdgeMultiplier(hardness) {}
 
     Vec2 screenPos;

@@ -152,7 +152,8 @@ TaskPtr Task::SetCompletePermanent() {
 
 TaskPtr Task::SetMilestone(const std::shared_ptr<Sequence>& sequence) {
     // Owned by the sequence, which usually owns this task in turn.
-    const TaskCallback save{*sequence, [parent = sequence.get()] { onMilestoneSet(parent->description, parent->currentStepCount); }};
+    const TaskCallback save{
+        *sequence, [parent = sequence.get()] { onMilestoneSet(parent->description, parent->currentStepCount); }};
     if (sequence->isHandled)
         save();
     else

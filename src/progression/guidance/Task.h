@@ -19,7 +19,8 @@ class Task;
 using TaskPtr = std::shared_ptr<Task>;
 using TaskCallback = Callback<>;
 
-/// A test with an owner: `{this, [this] { return m_isOpen; }}`. A task that waits on it is cancelled once the owner is gone.
+/// A test with an owner: `{this, [this] { return m_isOpen; }}`. A task that waits on it is cancelled once the owner is
+/// gone.
 struct TaskCondition {
     Owner owner = nullptr;
     std::function<bool()> test;
@@ -78,8 +79,10 @@ public:
     /// The two scales always wait for the start of a step.
     TaskPtr SetArrowTargetScale(float scale);
     TaskPtr SetArrowSourceScale(float scale);
-    TaskPtr SetDirectionalLine(const Ref<Transform>& target, const Ref<Transform>& source, bool useLine, bool useSelector);
-    TaskPtr SetModal(bool blockRaycast, bool autoClear, std::optional<float> alpha = {}, std::optional<float> duration = {});
+    TaskPtr SetDirectionalLine(const Ref<Transform>& target, const Ref<Transform>& source, bool useLine,
+                               bool useSelector);
+    TaskPtr SetModal(bool blockRaycast, bool autoClear, std::optional<float> alpha = {},
+                     std::optional<float> duration = {});
     TaskPtr ClearUIOnEnd(bool clearModal, bool clearUITutorials);
     TaskPtr SetHighlightedUIContent(bool autoClear, const std::vector<Ref<RectTransform>>& content);
     TaskPtr SetHandHotSpot(Vec2 screenPos, bool autoClear, const std::optional<HandFocusSettings>& settings = {});
@@ -89,7 +92,8 @@ public:
                         const std::optional<HandDragSettings>& settings = {});
     TaskPtr SetHighlightedHoles(std::optional<float> overrideModalAlpha, bool autoClear,
                                 const std::vector<UIHolesParameters>& holes);
-    TaskPtr SetBottomText(const std::string& text, bool autoClear, const std::optional<BottomTextParameter>& parameter = {});
+    TaskPtr SetBottomText(const std::string& text, bool autoClear,
+                          const std::optional<BottomTextParameter>& parameter = {});
 
     /// The way to the save; empty until the TaskManager has loaded.
     static inline StaticEvent<const std::string&> onMilestoneClear;

@@ -19,7 +19,8 @@ void TaskManager::OnLoad() {
     const Ref<GameDatas> datas = GameDatas::current();
     Task::onMilestoneClear.Add(datas, &GameDatas::OnMilestoneClear);
     Task::onMilestoneSet.Add(datas, &GameDatas::OnMilestoneSet);
-    Task::onMilestoneRead.Add(datas, [datas](const std::string& key, int& step) { step = datas->OnMilestoneRead(key); });
+    Task::onMilestoneRead.Add(datas,
+                              [datas](const std::string& key, int& step) { step = datas->OnMilestoneRead(key); });
     Task::onTaskCompletedPermanent.Add(datas, &GameDatas::OnTaskCompletedPermanent);
     m_loadingElement->EndLoading(true);
 }

@@ -27,7 +27,8 @@ public:
     /// The caller ends the arrow with ArrowInstance::Destroy.
     Ref<ArrowInstance> CreateArrow(const Ref<Transform>& target, const Ref<Transform>& source, bool useTargetArrow,
                                    bool useSourceArrow, const Ref<ArrowInstance>& overrideArrow = {});
-    void DirectionalLineShow(const Ref<Transform>& target, const Ref<Transform>& source, bool useLine, bool useSelector);
+    void DirectionalLineShow(const Ref<Transform>& target, const Ref<Transform>& source, bool useLine,
+                             bool useSelector);
     void DirectionalLineHide();
 
     // These pass on to the TaskTutorialUI.
@@ -37,8 +38,10 @@ public:
     void HighlightContent(const std::vector<Ref<RectTransform>>& contentToHighlight);
     bool IsUsingHand() const;
     void ShowHotspotFocus(Vec2 screenPos, const std::optional<HandFocusSettings>& overrideSettings = {});
-    void ShowHotspotFocus(const Ref<RectTransform>& target, const std::optional<HandFocusSettings>& overrideSettings = {});
-    void ShowHandDrag(Vec2 fromScreenPos, Vec2 toScreenPos, const std::optional<HandDragSettings>& overrideSettings = {});
+    void ShowHotspotFocus(const Ref<RectTransform>& target,
+                          const std::optional<HandFocusSettings>& overrideSettings = {});
+    void ShowHandDrag(Vec2 fromScreenPos, Vec2 toScreenPos,
+                      const std::optional<HandDragSettings>& overrideSettings = {});
     void CreateHighlightedHoles(const std::vector<UIHolesParameters>& holes);
     void ShowBottomText(std::string_view text, const std::optional<BottomTextParameter>& overrideParameter = {});
     void OnBorderComputed(Vec2 size);

@@ -90,7 +90,8 @@ TaskPtr Task::SetHighlightedHoles(std::optional<float> overrideModalAlpha, bool 
     return ClearUIOnEnd(autoClear, false);
 }
 
-TaskPtr Task::SetBottomText(const std::string& text, bool autoClear, const std::optional<BottomTextParameter>& parameter) {
+TaskPtr Task::SetBottomText(const std::string& text, bool autoClear,
+                            const std::optional<BottomTextParameter>& parameter) {
     return ShowOnOverlay(autoClear, [=] { Guide().ShowBottomText(text, parameter); });
 }
 

@@ -39,7 +39,8 @@ void Hole::OnLateUpdate() {
 
 void Hole::SetDiameter(float diameter) const {
     GetRect().SetSizeDelta(Vec2(diameter));
-    GetComponent<Image>()->pixelsPerUnitMultiplier = parameters.hardEdgeMultiplier * kReferenceHoleSize / std::max(diameter, 1.0f);
+    GetComponent<Image>()->pixelsPerUnitMultiplier =
+        parameters.hardEdgeMultiplier * kReferenceHoleSize / std::max(diameter, 1.0f);
 }
 
 void TaskTutorialUI::TaskTutorialUIParameters::Describe(Fields& fields) {
@@ -66,7 +67,9 @@ void TaskTutorialUI::ShowModal(bool blockRaycast, std::optional<float> alpha, st
     m_canvasGroup->blocksRaycasts = blockRaycast;
     Tween::KillAll(m_canvasGroup);
     m_canvasGroup->alpha = 0;
-    UiTween::Fade(m_canvasGroup, 1, duration.value_or(m_preferences.modalFadeDuration)).SetEase(Ease::OutSine).SetRealTime();
+    UiTween::Fade(m_canvasGroup, 1, duration.value_or(m_preferences.modalFadeDuration))
+        .SetEase(Ease::OutSine)
+        .SetRealTime();
 }
 
 void TaskTutorialUI::HideModal() {
@@ -141,7 +144,8 @@ void TaskTutorialUI::PlaceHand(Vec2 position, float alpha) {
     m_handHotSpotGroup->alpha = alpha;
 }
 
-void TaskTutorialUI::ShowBottomText(std::string_view text, const std::optional<BottomTextParameter>& overrideParameter) {
+void TaskTutorialUI::ShowBottomText(std::string_view text,
+                                    const std::optional<BottomTextParameter>& overrideParameter) {
     const BottomTextParameter parameter = overrideParameter.value_or(BottomTextParameter::Default());
     m_bottomText->SetObjectActive(true);
     m_bottomText->SetText(text);

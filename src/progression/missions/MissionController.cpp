@@ -19,7 +19,8 @@ SingleCurrenyNeededForMission::SingleCurrenyNeededForMission(MissionController& 
     : controller(owner), currencyType(type), currencyNeed(std::move(need)), m_currentAmount(currentAmount) {
     const auto follow = [this](MissionEvent& event, CurrencyMissionInfo& change) {
         change.Init(CurrencyContext(currencyType));
-        event.SubscribeToCurrencyNeed(this, std::bind_front(&CurrencyMissionInfo::CurrencyNeedContextPredicate, &change));
+        event.SubscribeToCurrencyNeed(this,
+                                      std::bind_front(&CurrencyMissionInfo::CurrencyNeedContextPredicate, &change));
     };
     follow(MissionManager::onCurrencyGot, m_gains);
     follow(MissionManager::onCurrencySpent, m_losses);
@@ -43,7 +44,8 @@ Ref<IMissionListener> SingleCurrenyNeededForMission::Listener() const {
     return controller;
 }
 
-MissionController::MissionController(const MissionLibrairy& library, const MissionControllerSettings& controllerSettings,
+MissionController::MissionController(const MissionLibrairy& library,
+                                     const MissionControllerSettings& controllerSettings,
                                      const Callback<const Mission&>& onMissionFinishedEvent)
     : settings(controllerSettings), m_library(library), m_onMissionFinished(onMissionFinishedEvent),
       m_task(ZKTask::Sequence()) {
@@ -58,14 +60,16 @@ MissionController::MissionController(const MissionLibrairy& library, const Missi
 }
 
 TaskPtr MissionController::MakeMissionTask(const Mission& mission) {
-    const std::string id = fmt::format("{}_{}", mission.index + float(m_library->GetIndexOffset()), mission.missionInfo->title());
+    const std::string id =
+        fmt::format("{}_{}", mission.index + float(m_library->GetIndexOffset()), mission.missionInfo->title());
     const TaskPtr progress = ZKTask::CreateTask({this, [this] { return m_current >= m_targetValue; }})
                                  ->SetDescriptionID(id)
                                  ->OnStart({this, [this, &mission] { OnMissionStart(mission); }})
                                  ->OnComplete({this, &MissionController::OnProgressEnd});
     const TaskPtr claim = ZKTask::CreateTask(onMissionRewardClaimed)->SetDescriptionID(id + "_Rewards");
 
-    TaskPtr task = ZKTask::Sequence()->Step(progress)->Step(claim)->OnComplete({this, [this, &mission] { OnMissionEnd(mission); }});
+    TaskPtr task = ZKTask::Sequence()->Step(progress)->Step(claim)->OnComplete(
+        {this, [this, &mission] { OnMissionEnd(mission); }});
     if (!mission.missionInfo->rewards.currencyRewards.empty())
         task->SetNextStepDelay(settings.delayAfterCollectingRewards());
     if (settings.saveProgression)
@@ -130,7 +134,8 @@ void MissionController::OnMissionEnd(const Mission& mission) {
     // The reward is paid by now. A quit during the pause that follows must not offer it again.
     if (settings.saveProgression)
         Task::onMilestoneSet(m_task->description, m_task->currentStepCount + 1);
-    ProgressionEvents::TutorialStep(m_library->GlobalStep(mission), mission.missionInfo->title(), ProgressionStatus::Completed);
+    ProgressionEvents::TutorialStep(m_library->GlobalStep(mission), mission.missionInfo->title(),
+                                    ProgressionStatus::Completed);
     m_onMissionFinished(mission);
     for (const Ref<AMissionModule>& module : mission.missionInfo->onCompleteModules)
         module->RunModule(mission);
@@ -188,7 +193,8 @@ MissionController::NullableBool MissionController::InitCurrencyNeedForTarget() {
 }
 
 MissionController::NullableBool MissionController::TryValidateCurrencyNeed() const {
-    const bool isMet = std::ranges::all_of(currentCurrencyNeeds, [](const auto& need) { return need->amountNeeded() == 0; });
+    const bool isMet =
+        std::ranges::all_of(currentCurrencyNeeds, [](const auto& need) { return need->amountNeeded() == 0; });
     return isMet && !currentCurrencyNeeds.empty() ? NullableBool::TRUE : NullableBool::FALSE;
 }
 
@@ -251,7 +257,8 @@ bool MissionController::CallOrAwaitPopup(void (MissionController::*action)()) {
 void MissionController::FocusCamera() {
     if (m_currentTarget) {
         const Ref<Transform> target = m_currentTarget->GetTransform();
-        CameraManager::Instance()->AddTargetToTargetsQueue({target, CameraTarget::kFocusWeight, settings.focusCameraDuration()});
+        CameraManager::Instance()->AddTargetToTargetsQueue(
+            {target, CameraTarget::kFocusWeight, settings.focusCameraDuration()});
     }
 }
 

@@ -23,7 +23,8 @@ struct MissionData {
 /// One currency that the player must have to act at the mission's target. It follows his gains and losses.
 class SingleCurrenyNeededForMission final : public Object, public ICurrencyNeed {
 public:
-    SingleCurrenyNeededForMission(MissionController& owner, CurrencyType type, SharedCosts need, uint64_t currentAmount);
+    SingleCurrenyNeededForMission(MissionController& owner, CurrencyType type, SharedCosts need,
+                                  uint64_t currentAmount);
 
     uint64_t CurrentAmount() const { return m_currentAmount; }
     void SetCurrentAmount(uint64_t amount);

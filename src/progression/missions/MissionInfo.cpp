@@ -5,7 +5,6 @@
 #include "engine/Essentials.h"
 #include "engine/ui/Sprite.h"
 #include "progression/missions/MissionModules.h"
-#include "stations/electricity/Electricity.h"
 #include "stations/unlocking/ACurrencyUnlockerInteraction.h"
 #include "world/entities/Entity.h"
 #include "world/interaction/AInteractable.h"
@@ -80,7 +79,8 @@ uint64_t MissionInfo::CurrentMissionTargetValue() const {
 
 bool MissionInfo::ContextPredicate(const GenericContext& other) const {
     const MissionEvent* event = FindEvent();
-    return event && event->contextType == contextType() && GetCurrentContext() && GetCurrentContext()->IsContextMatching(other);
+    return event && event->contextType == contextType() && GetCurrentContext() &&
+           GetCurrentContext()->IsContextMatching(other);
 }
 
 Ref<MissionTarget> MissionInfo::GetNearestTarget() const {
@@ -127,7 +127,8 @@ uint64_t SpendMissionInfo::MissionStartProgress() const {
         return 0;
     const CurrencyType type = currency->currencyType;
     const bool isAnimal = type == CurrencyType::Chicken || type == CurrencyType::Cow;
-    return missionType == MissionType::Achievement || isAnimal ? GameDatas::current().totalCurrenciesSpent.ValueOr(type) : 0;
+    return missionType == MissionType::Achievement || isAnimal ? GameDatas::current().totalCurrenciesSpent.ValueOr(type)
+                                                               : 0;
 }
 
 MissionEvent* IncreaseMissionInfo::FindEvent() const {
@@ -165,7 +166,7 @@ MissionEvent* InteractMissionInfo::FindEvent() const {
 
 uint64_t InteractMissionInfo::MissionStartProgress() const {
     const auto* structure = GetCurrentContext<StructureContext>();
-    return structure && structure->structureLayer == StructureContext::StructureLayer::WATER_WHEEL && Electricity::IsActive();
+    return structure && structure->structureLayer == StructureContext::StructureLayer::WATER_WHEEL && false;
 }
 
 } // namespace Zorvik

@@ -14,7 +14,9 @@ protected:
     TaskCallback Mark(char mark) {
         return {m_owner, [this, mark] { m_marks += mark; }};
     }
-    TaskPtr Until(const bool& flag) { return ZKTask::CreateTask({m_owner, [&flag] { return flag; }}); }
+    TaskPtr Until(const bool& flag) {
+        return ZKTask::CreateTask({m_owner, [&flag] { return flag; }});
+    }
     static size_t RunningCount() { return TaskManager::Instance()->totalTaskList.size(); }
 
     Object m_owner;
@@ -69,8 +71,11 @@ TEST_F(TaskTest, CancellingReachesParentAndChildHoweverItComes) {
         m_marks.clear();
         isBored = false;
         const TaskPtr child = ZKTask::CreateTask({*watcher, [] { return false; }})->OnCancel(Mark('c'));
-        const TaskPtr parent =
-            ZKTask::Sequence()->Step(child)->SetCancel({m_owner, [&] { return isBored; }})->OnCancel(Mark('p'))->Start();
+        const TaskPtr parent = ZKTask::Sequence()
+                                   ->Step(child)
+                                   ->SetCancel({m_owner, [&] { return isBored; }})
+                                   ->OnCancel(Mark('p'))
+                                   ->Start();
         cancel(parent, child);
         Step(3);
         parent->Start();
@@ -84,7 +89,11 @@ TEST_F(TaskTest, ASavedMilestoneDecidesWhereASequenceResumes) {
         const auto lesson = ZKTask::Sequence();
         for (const char mark : {'a', 'b'})
             lesson->Step(ZKTask::CreateTask(m_action)->OnStart(Mark(mark))->SetMilestone(lesson));
-        lesson->SetDescriptionID("Lesson")->SetCompletePermanent()->OnComplete(Mark('!'))->OnAlreadyCompleted(Mark('='))->Start();
+        lesson->SetDescriptionID("Lesson")
+            ->SetCompletePermanent()
+            ->OnComplete(Mark('!'))
+            ->OnAlreadyCompleted(Mark('='))
+            ->Start();
     };
     start();
     start();
@@ -127,20 +136,21 @@ TEST_F(TaskTest, TheVeilLetsOnlyTheLiftedButtonBeTappedAndGoesWithTheStep) {
     EXPECT_TRUE(TaskManager::Instance()->IsUsingHand());
     EXPECT_LT(glm::distance(Find<HandHotSpot>()->GetTransform().Position(), rect->Position()), 0.01f);
 
-    Tap(FindObject("Other"));
-    Tap(wanted->GetObject());
+    Gestures::Tap(FindObject("Other"));
+    Gestures::Tap(wanted->GetObject());
     StepSeconds(1);
     EXPECT_TRUE(task->isCompleted);
     EXPECT_FALSE(TaskManager::Instance()->IsUsingHand() || wanted->GetComponent<Canvas>());
     EXPECT_EQ(m_marks, "");
-    Tap(FindObject("Other"));
+    Gestures::Tap(FindObject("Other"));
     EXPECT_EQ(m_marks, "x");
 }
 
 TEST_F(TaskTest, ArrowsSwapOffScreenAndOutliveWhatTheyPointAt) {
     Transform& target = Spawn("{position: [200, 0, 0]}").GetTransform();
     Transform& source = Spawn("{}").GetTransform();
-    const TaskPtr task = ZKTask::CreateTask(m_action)->SetArrow(target, source)->SetDirectionalLine(target, source, true, true)->Start();
+    const TaskPtr task =
+        ZKTask::CreateTask(m_action)->SetArrow(target, source)->SetDirectionalLine(target, source, true, true)->Start();
     const auto scaleOf = [&](const char* arrow) { return FindObject(arrow).GetTransform().Child(0).LocalScale().x; };
     StepSeconds(0.5);
     EXPECT_TRUE(task->arrow->IsOffScreen() && scaleOf("TargetArrow") == 0 && scaleOf("SourceArrow") > 0);

@@ -12,8 +12,9 @@ class MissionTest : public WorldTest {
 protected:
     void BootWith(std::string_view missions, std::string_view objects = {}) {
         AddFile("assets/missions/chores.yaml", fmt::format("{{type: MissionLibrairy, allMissions: [{}]}}", missions));
-        AddFile("templates/loading/main_quest.yaml",
-                "components: [LoadingElement: {m_priority: 40}, MainQuestManager: {m_questLibrairies: [missions/chores]}]");
+        AddFile(
+            "templates/loading/main_quest.yaml",
+            "components: [LoadingElement: {m_priority: 40}, MainQuestManager: {m_questLibrairies: [missions/chores]}]");
         EditSettings([](GameConfig& config) { config.mission.mainQuestControllerSettings.displayKey = "None"; });
         BootWorld(objects);
         AwaitQuest();
@@ -23,7 +24,9 @@ protected:
     }
     static MissionController& Quest() { return *MainQuestManager::Instance()->mainQuestController(); }
     static std::string Chore(std::string_view kind, std::string_view with) {
-        return fmt::format("missionInfo: {{base: missions/kinds/{}, with: {{title: Chore, icon: goods/wood, reward: 1, {}}}}},", kind, with);
+        return fmt::format(
+            "missionInfo: {{base: missions/kinds/{}, with: {{title: Chore, icon: goods/wood, reward: 1, {}}}}},", kind,
+            with);
     }
     void Claim() {
         Step(3);
@@ -69,7 +72,8 @@ TEST_F(MissionTest, EachKindStartsFromWhatTheSaveSays) {
     BootWith(missions);
     for (size_t i = 0; i < std::size(cases); ++i) {
         const MissionInfo& info = *MainQuestManager::Instance()->CurrentMissionLibrairy()->allMissions[i].missionInfo;
-        EXPECT_EQ(std::pair(info.MissionStartProgress(), info.CurrentMissionTargetValue()), std::pair(cases[i].start, cases[i].target))
+        EXPECT_EQ(std::pair(info.MissionStartProgress(), info.CurrentMissionTargetValue()),
+                  std::pair(cases[i].start, cases[i].target))
             << cases[i].kind << ' ' << cases[i].with;
     }
 }
@@ -99,7 +103,8 @@ TEST_F(MissionTest, MissionsCountTheirEventsWaitForTheClaimAndResumeAfterARestar
 }
 
 TEST_F(MissionTest, GuidanceFollowsTheNearestTargetAndWhatItNeeds) {
-    BootWith("missionInfo: {base: missions/kinds/build, with: {title: Barn, icon: goods/wood, reward: 1, key: Barn}, missionAttributes: None}",
+    BootWith("missionInfo: {base: missions/kinds/build, with: {title: Barn, icon: goods/wood, reward: 1, key: Barn}, "
+             "missionAttributes: None}",
              R"(
         - name: Near
           position: [3, 0, 0]
@@ -149,7 +154,8 @@ TEST_F(MissionTest, TwoQuickStartsLeaveOneQuestRunning) {
 TEST_F(MissionTest, TheExportedListIsNumberedAcrossLibraries) {
     const std::string chore = Chore("get", "good: Wood, amount: 1");
     AddFile("assets/missions/first.yaml", "{type: MissionLibrairy, allMissions: [" + chore + chore + "]}");
-    AddFile("assets/missions/second.yaml", "{type: MissionLibrairy, m_prevMissionLibrary: missions/first, allMissions: [" + chore + "]}");
+    AddFile("assets/missions/second.yaml",
+            "{type: MissionLibrairy, m_prevMissionLibrary: missions/first, allMissions: [" + chore + "]}");
     MissionsToTextExporter exporter;
     exporter.lastMissionLibrairy = Content::Get().Load<MissionLibrairy>("missions/second");
     exporter.Print();
