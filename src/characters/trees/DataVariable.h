@@ -120,9 +120,7 @@ public:
     std::shared_ptr<DataVariable> CreateLike() const override { return std::make_shared<TypedVariable>(); }
 
 private:
-    static constexpr bool kIsReference = requires(T value) {
-        value.Id();
-    };
+    static constexpr bool kIsReference = requires(T value) { value.Id(); };
 
     TypedVariable(Node* node, std::string key, T value) : DataVariable(node, std::move(key)), m_value(value) {}
 
