@@ -20,6 +20,7 @@ public:
 
     std::vector<CurrencyType> AcceptedCurrencyType() const;
     const Ref<Transform>& CurrencyFinalPos() const { return m_currencyFinalTRS; }
+    void SetCurrencyFinalPos(const Ref<Transform>& landing) { m_currencyFinalTRS = landing; }
     int MaxStockAmount() const { return m_maxStockAmount; }
     /// One entry per unit, oldest first. An entry's model is destroyed when its flight ends.
     const std::vector<CurrencyInstance>& StockedCurrencies() const { return m_stockedCurrencies; }

@@ -1,0 +1,95 @@
+#include "stations/fields/FieldsManager.h"
+
+#include "core/settings/GameAssets.h"
+#include "engine/Essentials.h"
+#include "engine/content/Content.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "stations/fields/Field.h"
+#include "world/interaction/TimeInteractionZone.h"
+
+namespace Zorvik {
+namespace {
+
+constexpr float kAppearDuration = 1;
+constexpr float kEffectHeight = 2;
+
+} // namespace
+
+void FieldsManager::Describe(Fields& fields) {
+    fields("m_allFields", m_allFields);
+    fields("m_colliders", m_colliders);
+    fields("m_upgradeParticles", m_upgradeParticles);
+    fields.Required("timeInteractionZone", timeInteractionZone);
+}
+
+void FieldsManager::Check(ContentCheck& check) {
+    if (m_colliders.size() != m_allFields.size())
+        check.Error(fmt::format("the set has {} colliders for {} fields", m_colliders.size(), m_allFields.size()));
+    for (const Ref<StructuresUpgrades>& table : check.AllAssets<StructuresUpgrades>()) {
+        const size_t rowCount = GetStructureUpgrades(*table).size();
+        if (rowCount != m_allFields.size())
+            check.Error(fmt::format("the set has {} fields for {} rows of levels", m_allFields.size(), rowCount));
+    }
+}
+
+void FieldsManager::OnCreate() {
+    for (const Ref<Field>& field : m_allFields)
+        field->onFieldUpdated.Add(this, &FieldsManager::GatherPatches);
+}
+
+void FieldsManager::GatherPatches() {
+    ClearPatches();
+    for (const Ref<Field>& field : m_allFields) {
+        if (field->IsActiveAndEnabled())
+            AddPatches(*field);
+    }
+}
+
+void FieldsManager::PlantAllSeeds() const {
+    for (const Ref<Field>& field : m_allFields) {
+        if (field->GetObject().IsActiveInHierarchy())
+            field->PlantSeeds();
+    }
+}
+
+Ref<SceneObject> FieldsManager::GetObjectToUpgrade(uint64_t level) {
+    return m_allFields.at(level - 1)->GetObject();
+}
+
+void FieldsManager::Upgrade(uint64_t level) {
+    const Ref<Transform> field = GetObjectToUpgrade(level)->GetTransform();
+    field->SetLocalScale(0);
+    field->SetObjectActive(true);
+    Tween::Scale(field, 1, kAppearDuration)
+        .SetEase(Ease::OutBounce)
+        .OnComplete({this, [this, field] { Celebrate(field->Position()); }});
+    SetLevel(level);
+}
+
+void FieldsManager::Celebrate(Vec3 position) const {
+    for (const Ref<ParticleSystem>& effect : m_upgradeParticles) {
+        effect->GetTransform().SetPosition(position + kUp * kEffectHeight);
+        effect->Play();
+    }
+}
+
+void FieldsManager::InitUpgradeLevel(uint64_t level) {
+    for (uint64_t owned = 1; owned <= level; ++owned)
+        GetObjectToUpgrade(owned)->SetActive(true);
+    SetLevel(level);
+}
+
+void FieldsManager::SetLevel(uint64_t level) {
+    structureUpgrade = StructuresUpgrades::RowOf(GetStructureUpgrades(*GameAssets::current().structuresUpgrades), level);
+    for (int index = 0; index < int(level); ++index)
+        InitFieldAtLevel(index);
+}
+
+void FieldsManager::InitFieldAtLevel(int index) {
+    m_allFields.at(index)->SetPlantGrowthDuration(structureUpgrade.DefaultOutput().conversionDuration);
+    m_colliders.at(index)->SetObjectActive(true);
+    timeInteractionZone->baseInteractionDuration = structureUpgrade.DefaultInput().inputDuration;
+}
+
+} // namespace Zorvik
