@@ -5,6 +5,7 @@
 #include "progression/missions/MainQuestManager.h"
 #include "services/analytics/DustmeadowEvents.h"
 #include "services/analytics/ProgressionEvents.h"
+#include "stations/electricity/Electricity.h"
 #include "ui/fade/FadeManager.h"
 #include "ui/windows/UIManager.h"
 #include "world/entities/PlayerInventoryEM.h"
@@ -79,6 +80,7 @@ Routine GameManager::TravelBehindFade(int worldIndex) {
 }
 
 void GameManager::ResetCurrentWorld() {
+    Electricity::StopElectricity();
     UIManager::Instance()->CloseActivePopup();
     if (!map)
         return;

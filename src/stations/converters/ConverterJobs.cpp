@@ -37,8 +37,9 @@ void InteractableManager::SetAvailable(CurrencyConverter& converter, bool availa
 
 InteractableManager::Task InteractableManager::GetOutputTaskForCurrency(Entity& entity,
                                                                         CurrencyType sellingCurrency) const {
-    return Scan(Group(m_availableCurrencyConverterByInputType, sellingCurrency),
-                [&](const Converter& converter) { return JobFor(converter->TakeCurrencyFromSlotInteractable(), entity); });
+    return Scan(Group(m_availableCurrencyConverterByInputType, sellingCurrency), [&](const Converter& converter) {
+        return JobFor(converter->TakeCurrencyFromSlotInteractable(), entity);
+    });
 }
 
 InteractableManager::Task InteractableManager::GetInputTaskForCurrency(Entity& entity, CurrencyType sellingCurrency,

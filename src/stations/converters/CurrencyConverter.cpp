@@ -47,7 +47,7 @@ void CurrencyConverter::Describe(Fields& fields) {
 }
 
 void CurrencyConverter::Check(ContentCheck& check) {
-    for (const Ref<StructuresUpgrades>& table : check.AllAssets<StructuresUpgrades>())
+    for (const Ref<StructuresUpgrades>& table : Content::Get().LoadAll<StructuresUpgrades>())
         CheckLevels(GetStructureUpgrades(*table), check);
 }
 

@@ -28,6 +28,9 @@ public:
     void Upgrade(uint64_t level) override;
     void InitUpgradeLevel(uint64_t level) override { Init(int(level)); }
     Ref<SceneObject> GetObjectToUpgrade(uint64_t) override { return GetObject(); }
+    std::optional<size_t> LevelCount(const StructuresUpgrades& table) const override {
+        return GetStructureUpgrades(table).size();
+    }
 
     /// The units of a good that one conversion takes; 0 if it is no input.
     int GetRequiredInputCurrencyAmount(CurrencyType type) const;

@@ -65,9 +65,9 @@ void FieldInteractable::Release(Entity& entity) {
 
 void FieldInteractable::Interact(InteractData& data) {
     const Ref<CurrencyModel> bag = data.entity->Stack()->TakeCarriedCurrency().value().currencyModel;
-    Tween::Scale(bag->GetTransform(), 0, kBagShrinkDuration)
-        .SetEase(Ease::InBack)
-        .OnComplete({bag, [bag] { bag->DestroyObject(); }});
+    Tween::Scale(bag->GetTransform(), 0, kBagShrinkDuration).SetEase(Ease::InBack).OnComplete({bag, [bag] {
+                                                                                                   bag->DestroyObject();
+                                                                                               }});
     m_fieldManager->PlantAllSeeds();
 }
 
@@ -94,7 +94,8 @@ void PlantCutInteractable::Interact(InteractData& data) {
     StackEM& stack = *data.entity->Stack();
     const Vec3 position = m_plant->GetTransform().Position();
     const Ref<CurrencyModel> crop = Instantiate(Currency::Of(currencyType).model, position, Quat(), GetTransform());
-    stack.Receive({currencyType, crop}, ZKExchange::Hop(crop->GetObject(), stack.stackOrigin(), kHarvestFlightDuration));
+    stack.Receive({currencyType, crop},
+                  ZKExchange::Hop(crop->GetObject(), stack.stackOrigin(), kHarvestFlightDuration));
     SwingSickle(*data.entity);
 }
 

@@ -26,7 +26,7 @@ void FieldsManager::Describe(Fields& fields) {
 void FieldsManager::Check(ContentCheck& check) {
     if (m_colliders.size() != m_allFields.size())
         check.Error(fmt::format("the set has {} colliders for {} fields", m_colliders.size(), m_allFields.size()));
-    for (const Ref<StructuresUpgrades>& table : check.AllAssets<StructuresUpgrades>()) {
+    for (const Ref<StructuresUpgrades>& table : Content::Get().LoadAll<StructuresUpgrades>()) {
         const size_t rowCount = GetStructureUpgrades(*table).size();
         if (rowCount != m_allFields.size())
             check.Error(fmt::format("the set has {} fields for {} rows of levels", m_allFields.size(), rowCount));
@@ -61,9 +61,9 @@ void FieldsManager::Upgrade(uint64_t level) {
     const Ref<Transform> field = GetObjectToUpgrade(level)->GetTransform();
     field->SetLocalScale(0);
     field->SetObjectActive(true);
-    Tween::Scale(field, 1, kAppearDuration)
-        .SetEase(Ease::OutBounce)
-        .OnComplete({this, [this, field] { Celebrate(field->Position()); }});
+    Tween::Scale(field, 1, kAppearDuration).SetEase(Ease::OutBounce).OnComplete({this, [this, field] {
+                                                                                     Celebrate(field->Position());
+                                                                                 }});
     SetLevel(level);
 }
 
@@ -81,7 +81,8 @@ void FieldsManager::InitUpgradeLevel(uint64_t level) {
 }
 
 void FieldsManager::SetLevel(uint64_t level) {
-    structureUpgrade = StructuresUpgrades::RowOf(GetStructureUpgrades(*GameAssets::current().structuresUpgrades), level);
+    structureUpgrade =
+        StructuresUpgrades::RowOf(GetStructureUpgrades(*GameAssets::current().structuresUpgrades), level);
     for (int index = 0; index < int(level); ++index)
         InitFieldAtLevel(index);
 }

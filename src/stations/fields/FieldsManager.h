@@ -10,7 +10,8 @@ class Field;
 class ParticleSystem;
 class TimeInteractionZone;
 
-/// A set of fields that one bag of seed plants whole. Each level adds a field; its patches are those of the active ones.
+/// A set of fields that one bag of seed plants whole. Each level adds a field; its patches are those of the active
+/// ones.
 class FieldsManager : public Component, public PatchSets, public IBuildableStructure, public IUpgradableStructure {
 public:
     void Describe(Fields& fields) override;
@@ -22,6 +23,9 @@ public:
     void Upgrade(uint64_t level) override;
     void InitUpgradeLevel(uint64_t level) override;
     Ref<SceneObject> GetObjectToUpgrade(uint64_t level) override;
+    std::optional<size_t> LevelCount(const StructuresUpgrades& table) const override {
+        return GetStructureUpgrades(table).size();
+    }
 
     bool CanPlantSeed() const { return !driedPatches().empty(); }
     void PlantAllSeeds() const;

@@ -33,7 +33,9 @@ void SeedGeneratorInteractable::GenerateSeedBag() {
     const Ref<CurrencyModel> bag =
         Instantiate(Currency::Of(CurrencyType::Seed).model, GetTransform().Position(), Quat(), GetTransform());
     Tween::Scale(bag->GetTransform(), 0, kGrowDuration).From().SetEase(Ease::OutBack);
-    ZKExchange::Hop(bag->GetObject(), m_sendTransform).OnComplete({this, &SeedGeneratorInteractable::OnBagLanded}).Start();
+    ZKExchange::Hop(bag->GetObject(), m_sendTransform)
+        .OnComplete({this, &SeedGeneratorInteractable::OnBagLanded})
+        .Start();
 }
 
 void SeedGeneratorInteractable::OnBagLanded(SceneObject& bag) {

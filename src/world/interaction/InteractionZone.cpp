@@ -68,8 +68,10 @@ void InteractionZone::OnTriggerExit(Collider& other) {
     if (!EntityLayerCheck(entity))
         return;
     if (const auto record = RecordOf(entity)) {
-        // A collider that was destroyed inside never reports leaving.
-        std::erase_if(record->colliderList, [&](const Ref<Collider>& inside) { return !inside || inside == &other; });
+        // A collider is listed once for each of the zone's triggers that it touches.
+        RemoveFirst(record->colliderList, &other);
+        // One that was destroyed inside never reports leaving.
+        std::erase_if(record->colliderList, [](const Ref<Collider>& inside) { return !inside; });
         if (!record->colliderList.empty())
             return;
     }
