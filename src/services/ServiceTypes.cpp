@@ -8,6 +8,8 @@
 #include "services/analytics/CommonEventsManager.h"
 #include "services/backends/AdvertCard.h"
 #include "services/backends/SecondaryAnalyticsService.h"
+#include "services/consent/GDPRExternalModules.h"
+#include "services/consent/GDPRManager.h"
 #include "services/feedback/FXManager.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/sound/MusicManager.h"
@@ -35,6 +37,9 @@ void RegisterServiceTypes(TypeRegistry& types) {
     types.Add<AdvertCard>();
     types.Add<SecondaryAnalyticsService>();
     types.Add<TapArea>();
+
+    types.Add<GDPRManager>();
+    types.Add<RuxaGDPRExternalModule>();
 
     types.Add<FXManager>();
     types.Add<NotificationManager>();

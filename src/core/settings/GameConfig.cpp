@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "services/consent/GDPRExternalModules.h"
 #include "world/missions/ContextInfo.h"
 #include "world/missions/VerbType.h"
 
@@ -229,6 +230,7 @@ void GameConfig::GDPR::Describe(Fields& fields) {
     fields("defaultPrivacyText", defaultPrivacyText);
     fields("defaultTOSText", defaultTOSText);
     fields("defaultAcceptText", defaultAcceptText);
+    fields("externalModuleToUse", externalModuleToUse);
 }
 
 void GameConfig::MissionSettings::Describe(Fields& fields) {

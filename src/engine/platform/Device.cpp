@@ -77,6 +77,8 @@ bool Device::IsInternetReachable() const {
 }
 
 bool Device::OpenLink(const std::string& address) {
+    if (address.empty())
+        return false;
     if (!IsWebAddress(address)) {
         Log::Warning("Not opening \"{}\": it is not a web address.", address);
         return false;

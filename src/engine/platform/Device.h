@@ -20,7 +20,8 @@ public:
 
     /// Whether there is a network to try. Sends nothing.
     bool IsInternetReachable() const;
-    /// Shows a page in the player's browser. Anything but a plain http(s) address is logged and refused.
+    /// Shows a page in the player's browser. An empty address does nothing; any other that is not plain http(s) is
+    /// logged and refused.
     bool OpenLink(const std::string& address);
 
     /// The English name of the player's language: "French". "Unknown" when no culture has it.

@@ -4,9 +4,13 @@
 #include "core/settings/GameConfig.h"
 #include "core/utility/ObjectsExtensions.h"
 #include "engine/Essentials.h"
+#include "progression/missions/UpgradeHint.h"
+#include "screens/hud/GamePanel.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/DustmeadowEvents.h"
 #include "services/analytics/ProgressionEvents.h"
+#include "ui/buttons/ZorvikButton.h"
+#include "ui/windows/UIManager.h"
 
 namespace Zorvik {
 namespace {
@@ -14,11 +18,24 @@ namespace {
 /// Real seconds, in which a new world restores its records and places its mission targets.
 constexpr float kStartDelay = 2;
 
+bool WasShown(std::string_view hint) {
+    return GameDatas::current().taskSavesDictionary.ValueOr(hint) != 0;
+}
+
 } // namespace
 
 void MainQuestManager::Describe(Fields& fields) {
     fields("m_questLibrairies", m_questLibrairies);
     fields("m_useUpgradeTutorial", m_useUpgradeTutorial);
+}
+
+void MainQuestManager::OnCreate() {
+    Manager<MainQuestManager>::OnCreate();
+    if (!IsInstance())
+        return;
+    m_upgradeBtn = UIManager::Instance()->GetPanel<GamePanel>()->UpgradeBtn();
+    if (!m_useUpgradeTutorial || !(WasShown(UpgradeHint::kUpgradeStatKey) || WasShown(UpgradeHint::kHireHelperKey)))
+        m_upgradeBtn->SetVisible(false, 0.0f);
 }
 
 Ref<MissionLibrairy> MainQuestManager::CurrentMissionLibrairy() const {
@@ -41,6 +58,8 @@ void MainQuestManager::StartController() {
         std::make_unique<MissionController>(*library, GameConfig::current().mission.mainQuestControllerSettings);
     m_mainQuestController->Start();
     OnMainQuestControllerStarted();
+    if (WasShown(UpgradeHint::kUpgradeStatKey))
+        m_upgradeBtn->SetVisible(true, 0.0f);
 }
 
 void MainQuestManager::CloseMainQuests() const {

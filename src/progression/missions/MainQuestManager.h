@@ -6,6 +6,8 @@
 
 namespace Zorvik {
 
+class ZorvikButton;
+
 /// Runs the missions of the current world.
 class MainQuestManager : public Manager<MainQuestManager> {
 public:
@@ -29,11 +31,13 @@ public:
     static inline StaticEvent<> OnMainQuestControllerStarted;
 
 private:
+    void OnCreate() override;
     void StartController();
 
     std::vector<Ref<MissionLibrairy>> m_questLibrairies;
     /// When false, the HUD's upgrade button starts hidden whatever the save says.
     bool m_useUpgradeTutorial = false;
+    Ref<ZorvikButton> m_upgradeBtn;
     std::unique_ptr<MissionController> m_mainQuestController;
     Tween m_pendingStart;
 };

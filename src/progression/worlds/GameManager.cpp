@@ -1,11 +1,13 @@
 #include "progression/worlds/GameManager.h"
 
+#include "core/economy/Currency.h"
 #include "core/save/GameDatas.h"
 #include "engine/Essentials.h"
 #include "progression/missions/MainQuestManager.h"
 #include "services/analytics/DustmeadowEvents.h"
 #include "services/analytics/ProgressionEvents.h"
 #include "stations/electricity/Electricity.h"
+#include "ui/currency/CurrencyTopCanvas.h"
 #include "ui/fade/FadeManager.h"
 #include "ui/windows/UIManager.h"
 #include "world/entities/PlayerInventoryEM.h"
@@ -105,6 +107,8 @@ void GameManager::SetupNewWorld(int worldIndex) {
     datas.highestMapUnlocked = std::max(datas.highestMapUnlocked, worldIndex);
 
     UIManager::Instance()->SetupTopCanvases();
+    UIManager::Instance()->GetTopCanvas<CurrencyTopCanvas>()->DisplaySpecificCurrencyOnly(
+        Currency::CurrentWorldMoney());
     MainQuestManager::Instance()->StartMainQuests();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/windows/UIManager.h"
 
+#include "core/device/NetworkManager.h"
 #include "core/economy/CurrencyType.h"
 #include "engine/Essentials.h"
 #include "engine/input/Input.h"
@@ -7,6 +8,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTween.h"
+#include "screens/startup/OfflinePopup.h"
+#include "ui/currency/CurrencyTopCanvas.h"
 #include "ui/fade/FadeManager.h"
 #include "ui/windows/ProcessingPopup.h"
 
@@ -36,7 +39,14 @@ void UIManager::OnLoad() {
     CollectWindows();
     RegisterWindows();
     SetupTopCanvases();
+    if (GameConfig::current().app.requireInternetToPlay)
+        NetworkManager::onConnectionChanged.Add(this, &UIManager::OnConnectionChanged);
     m_loadingElement->EndLoading(true);
+}
+
+void UIManager::OnConnectionChanged(bool connected) {
+    if (!connected && !m_activePopup.As<OfflinePopup>())
+        OpenPopup<OfflinePopup>();
 }
 
 void UIManager::CollectWindows() {
@@ -297,6 +307,8 @@ void UIManager::MapCurrencies(const Ref<AUITopCanvas>& layer) {
     for (const auto& [currency, icon] : layer->CurrencyIcons()) {
         if (!m_currencyIcons.Add(currency, icon))
             Log::Error(layer, "It seems that the currency : {} is in two topcanvases !", EnumName(currency));
+        else if (const auto bar = layer.As<CurrencyTopCanvas>())
+            m_currencyBars.Add(currency, bar);
     }
 }
 

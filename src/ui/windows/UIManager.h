@@ -157,6 +157,7 @@ protected:
 
 private:
     void OnLoad() override;
+    void OnConnectionChanged(bool connected);
     void CollectWindows();
     void RegisterWindows();
     void MapCurrencies(const Ref<AUITopCanvas>& layer);
