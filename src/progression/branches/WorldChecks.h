@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Zorvik {
+
+class ChainLink;
+
+/// Reports whatever would keep a player from buying every link of a world's chain, or spoil its analytics.
+void CheckChain(ContentCheck& check, const std::vector<Ref<ChainLink>>& links);
+/// Reports the zones that cannot be reached from where the player starts, once everything is built, in the world that
+/// the component is part of.
+void CheckZonesCanBeWalkedTo(ContentCheck& check, const Component& partOfWorld);
+
+} // namespace Zorvik
