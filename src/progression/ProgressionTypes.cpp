@@ -1,4 +1,5 @@
 #include "engine/content/TypeRegistry.h"
+#include "progression/branches/ProgressionManager.h"
 #include "progression/guidance/ArrowInstance.h"
 #include "progression/guidance/DirectionalLine.h"
 #include "progression/guidance/IndicatorArrows.h"
@@ -7,10 +8,17 @@
 #include "progression/missions/MainQuestManager.h"
 #include "progression/missions/MissionModules.h"
 #include "progression/worlds/GameManager.h"
+#include "progression/worlds/WorldExits.h"
 
 namespace Zorvik {
 
 void RegisterProgressionTypes(TypeRegistry& types) {
+    types.Add<BridgeInteractable>();
+    types.Add<CarInteractable>();
+    types.Add<ComingSoonInteractable>();
+    types.Add<MainProgressionBranch>();
+    types.Add<ProgressionManager>();
+    types.Add<SubProgressionBranch>();
     types.Add<GameManager>();
 
     types.Add<AroundPlayerArrow>();

@@ -7,10 +7,26 @@
 #include "stations/fields/FieldInteractables.h"
 #include "stations/fields/FieldsManager.h"
 #include "stations/fields/SeedGeneratorInteractable.h"
+#include "stations/unlocking/CurrenciesUnlockerInteractable.h"
+#include "stations/unlocking/CurrenciesUnlockerVisual.h"
+#include "stations/unlocking/HelperUnlocker.h"
+#include "stations/unlocking/RenovationInteractable.h"
+#include "stations/unlocking/RenovationInteractableVisual.h"
+#include "stations/unlocking/StructureUnlockers.h"
 
 namespace Zorvik {
 
 void RegisterStationTypes(TypeRegistry& types) {
+    types.Add<CurrenciesUnlockerInteractable>();
+    types.Add<CurrenciesUnlockerVisual>();
+    types.Add<CurrencyUnlockerStructureBuild>();
+    types.Add<CurrencyUnlockerStructureReplacer>();
+    types.Add<CurrencyUnlockerStructureUpgrade>();
+    types.Add<GameEndedAfterUnlock>();
+    types.Add<HelperUnlocker>();
+    types.Add<RenovationInteractable>();
+    types.Add<RenovationInteractableVisual>();
+    types.Add<StandOnSpot>();
     types.Add<BakeryConverter>();
     types.Add<EggToEggPackCurrencyConverter>();
     types.Add<FishToGrilledFishCurrencyConverter>();

@@ -22,6 +22,8 @@ struct Subject {
     /// The file of the asset or of the whole template, as messages name it.
     std::string file;
     const DataNode* source = nullptr;
+    /// What its scene object was read from; null for an asset.
+    const DataNode* objectSource = nullptr;
     DataNode before;
     DataNode after;
 };
@@ -86,8 +88,13 @@ private:
     }
 
     void Watch(Object& object, const std::string& path) {
-        if (const DataNode* source = m_content.SourceOf(object))
-            m_subjects.push_back({&object, m_content.DisplayPath(path), source, Fields::Of(object).Write(), {}});
+        const DataNode* source = m_content.SourceOf(object);
+        if (!source)
+            return;
+        const auto* component = dynamic_cast<const Component*>(&object);
+        const DataNode* objectSource = component ? m_content.SourceOf(component->GetObject()) : nullptr;
+        m_subjects.push_back(
+            {&object, m_content.DisplayPath(path), source, objectSource, Fields::Of(object).Write(), {}});
     }
 
     void Attempt(const Subject& subject, const auto& action) {
@@ -111,6 +118,8 @@ private:
     /// A value can go where it is written now, or into the object's own map of fields. Either may be in a base that
     /// others share, so the object's own file comes first, and a place that others need as it is will not do.
     void WriteBack(const Subject& subject, const DataNode& value) {
+        if (TryPassAsArgument(subject, value))
+            return;
         std::vector<const DataNode*> places = {subject.source->Find(value.key), subject.source};
         std::erase(places, nullptr);
         std::ranges::stable_partition(places,
@@ -123,6 +132,49 @@ private:
         }
         throw std::runtime_error(value.key + " comes from a base that others share: give this object a value of its "
                                              "own, through 'with' or an override");
+    }
+
+    /// A value that is the default of a parameter of the object's base goes into the object's `with`.
+    bool TryPassAsArgument(const Subject& subject, const DataNode& value) {
+        const DataNode* place = subject.source->Find(value.key);
+        if (!place || !subject.objectSource || !subject.objectSource->where.file)
+            return false;
+        const SourceLocation& where = subject.objectSource->where;
+        const DataNode* object = PatchOf(where).Find(where);
+        const DataNode* arguments = object ? object->Find("with") : nullptr;
+        const DataNode* base = arguments ? object->Find("base") : nullptr;
+        if (!base || IsObjectSharedWithOthers(subject, value))
+            return false;
+        const DataNode* parameters = PatchOf("templates/" + base->text + ".yaml").Root().Find("params");
+        for (size_t i = 0; parameters && i < parameters->items.size(); ++i) {
+            const DataNode& parameter = parameters->items[i];
+            if (PatchOf(place->where).Find(place->where) != &parameter)
+                continue;
+            if (m_written.Add({arguments, parameter.key}))
+                PatchOf(where).Insert(*arguments, parameter.key, value);
+            m_plan.changes.push_back({where, subject.object->DebugName() + ": " + value.key});
+            return true;
+        }
+        return false;
+    }
+
+    bool IsObjectSharedWithOthers(const Subject& subject, const DataNode& value) const {
+        return std::ranges::any_of(m_subjects, [&](const Subject& other) {
+            const DataNode* theirValue = other.after.Find(value.key);
+            return theirValue && other.objectSource && !AreEqual(*theirValue, value) &&
+                   IsSamePlace(other.objectSource->where, subject.objectSource->where);
+        });
+    }
+
+    YamlPatch& PatchOf(const std::string& path) {
+        const auto patch = m_patches.find(path);
+        if (patch != m_patches.end())
+            return patch->second;
+        return m_patches.emplace(path, YamlPatch(m_content.ReadFile(path).value_or(""))).first->second;
+    }
+
+    YamlPatch& PatchOf(const SourceLocation& where) {
+        return PatchOf(where.file->substr(m_content.DisplayPath("").size()));
     }
 
     bool IsNeededByOthers(const Subject& subject, const DataNode& place, const DataNode& value) const {
@@ -138,11 +190,8 @@ private:
     }
 
     bool TryWrite(const Subject& subject, const DataNode& place, DataNode value) {
-        const std::string path = place.where.file->substr(m_content.DisplayPath("").size());
-        auto patch = m_patches.find(path);
-        if (patch == m_patches.end())
-            patch = m_patches.emplace(path, YamlPatch(m_content.ReadFile(path).value_or(""))).first;
-        const DataNode* written = patch->second.Find(place.where);
+        YamlPatch& patch = PatchOf(place.where);
+        const DataNode* written = patch.Find(place.where);
         const bool isInsertion = &place == subject.source;
         // A text that parameters are put into cannot take one user's value.
         if (!written || (isInsertion ? written->Find(value.key) != nullptr : written->text != place.text))
@@ -154,9 +203,9 @@ private:
         const size_t ownKeyCount = isInsertion ? 0 : written->items.size();
         value.replacesBase = merged && merged->IsMap() && merged->items.size() > ownKeyCount;
         if (isInsertion)
-            patch->second.Insert(*written, value.key, value);
+            patch.Insert(*written, value.key, value);
         else
-            patch->second.Replace(*written, value);
+            patch.Replace(*written, value);
         return true;
     }
 

@@ -13,6 +13,7 @@ public:
     /// The text must be well formed.
     explicit YamlPatch(std::string text);
 
+    const DataNode& Root() const { return m_root; }
     /// The value that is written at that place, with nothing of its bases merged in; null if there is none.
     const DataNode* Find(const SourceLocation& where) const;
     /// Takes a node that Find gave, and a value as WriteField makes them.

@@ -22,6 +22,8 @@ void TemplateBuilder::Finish(SceneObject& root, std::map<const Object*, DataNode
         if (sources)
             sources->emplace(component, std::move(node));
     }
+    if (sources)
+        sources->insert(m_objectSources.begin(), m_objectSources.end());
     root.Link();
 }
 
@@ -48,6 +50,7 @@ std::unique_ptr<SceneObject> TemplateBuilder::BuildObject(DataNode description, 
     fields("rotation", object->m_transform->m_localRotation);
     fields("scale", object->m_transform->m_localScale);
     ContentReader(m_content, m_errors).ReadFields(fields, description);
+    m_objectSources.emplace_back(object.get(), std::move(description));
 
     for (DataNode& node : components.items) {
         std::unique_ptr<Component> component = Create<Component>(node.key, node);

@@ -28,6 +28,7 @@ private:
     Content& m_content;
     std::vector<ContentError>& m_errors;
     std::vector<std::pair<Component*, DataNode>> m_unread;
+    std::vector<std::pair<const Object*, DataNode>> m_objectSources;
 };
 
 } // namespace Zorvik

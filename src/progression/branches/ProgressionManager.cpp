@@ -154,6 +154,10 @@ Ref<CurrenciesUnlockerInteractable> ProgressionManager::FocusOnKey(const std::st
     return FindLink(ChainLink::kStructure, key).As<CurrenciesUnlockerInteractable>();
 }
 
+std::vector<Ref<ChainLink>> ProgressionManager::Links() const {
+    return GetComponentsInChildren<ChainLink>(Inactive::Include);
+}
+
 Ref<ChainLink> ProgressionManager::FindLink(std::string_view type, std::string_view name) const {
     for (const Ref<ChainLink>& link : Links()) {
         if (link->BalancingType() == type && link->BalancingName() == name)

@@ -77,7 +77,7 @@ protected:
     void OnLink() override;
 
 private:
-    std::vector<Ref<ChainLink>> Links() const { return GetComponentsInChildren<ChainLink>(Inactive::Include); }
+    std::vector<Ref<ChainLink>> Links() const;
     Ref<ChainLink> FindLink(std::string_view type, std::string_view name) const;
     void Enlist(const Ref<ChainLink>& link);
 

@@ -128,7 +128,8 @@ void CheckZonesCanBeWalkedTo(ContentCheck& check, const Component& partOfWorld) 
         if (!MustBeReached(*zone) || !standsAtTheEnd(*zone) || CanBeReached(*zone, *mesh, start))
             continue;
         const Vec3 spot = zone->interactPosForAI()->Position();
-        check.Error(fmt::format("{} at [{:.1f}, {:.1f}] cannot be walked to", zone->GetObject().Path(), spot.x, spot.z));
+        check.Error(
+            fmt::format("{} at [{:.1f}, {:.1f}] cannot be walked to", zone->GetObject().Path(), spot.x, spot.z));
     }
 }
 

@@ -16,7 +16,7 @@ void CheckTableRow(ContentCheck& check, const SceneObject& structure, uint64_t l
     const Ref<IUpgradableStructure> upgradable = structure.GetComponent<IUpgradableStructure>();
     if (!upgradable)
         return;
-    for (const Ref<StructuresUpgrades>& tables : check.GetContent().LoadAll<StructuresUpgrades>()) {
+    for (const Ref<StructuresUpgrades>& tables : Content::Get().LoadAll<StructuresUpgrades>()) {
         if (level > upgradable->LevelCount(*tables).value_or(level))
             check.Error(fmt::format("{} has no table row for level {}", structure.Path(), level));
     }
@@ -67,7 +67,9 @@ void CurrencyUnlockerStructureBuild::OnUnlock() {
     // The structure sets itself up at full size, so that what it measures in the world is true.
     StructureToBuild()->Build();
     if (m_visualStructureToBuildGO && m_useDefaultScaleAnimation)
-        Tween::Scale(m_visualStructureToBuildGO->GetTransform(), 1.0f, kPopInDuration).From(0.0f).SetEase(Ease::OutBack);
+        Tween::Scale(m_visualStructureToBuildGO->GetTransform(), 1.0f, kPopInDuration)
+            .From(0.0f)
+            .SetEase(Ease::OutBack);
     AnnounceUnlock(1);
     Celebrate();
 }
@@ -170,13 +172,15 @@ void CurrencyUnlockerStructureReplacer::OnUnlockFromLoad() {
 
 void StandOnSpot::Describe(Fields& fields) {
     fields.Required("m_spot", m_spot);
+    fields("m_turnsWithSpot", m_turnsWithSpot);
 }
 
 void StandOnSpot::OnLink() {
     if (!m_spot)
         return;
     GetTransform().SetPosition(m_spot->Position());
-    GetTransform().SetRotation(m_spot->Rotation());
+    if (m_turnsWithSpot)
+        GetTransform().SetRotation(m_spot->Rotation());
 }
 
 } // namespace Zorvik

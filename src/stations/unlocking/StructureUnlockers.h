@@ -106,6 +106,7 @@ protected:
 
 private:
     Ref<Transform> m_spot;
+    bool m_turnsWithSpot = false;
 };
 
 } // namespace Zorvik

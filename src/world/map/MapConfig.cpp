@@ -1,6 +1,7 @@
 #include "world/map/MapConfig.h"
 
 #include "core/save/GameDatas.h"
+#include "progression/branches/ProgressionManager.h"
 
 namespace Zorvik {
 
@@ -10,6 +11,7 @@ void MapConfig::Describe(Fields& fields) {
     fields("isPlayable", isPlayable);
     fields("maskAnchorMinYLowHighPos", maskAnchorMinYLowHighPos);
     fields("unlockCostDictionary", unlockCostDictionary);
+    fields("progressionManager", progressionManager);
 }
 
 bool MapConfig::WorldIsUnlocked() const {
