@@ -173,7 +173,8 @@ TEST_F(Farm, RipePatchesAreJobsOnlyForTheirOwnHelpersWithRoomOnTheStack) {
 
 TEST_F(Farm, EveryConverterMakesItsProductOnceAtEveryLevel) {
     BootWorld();
-    for (const char* station : {"mill", "egg_packer", "bakery", "ketchup_press", "grill", "sushi_bar", "french_kitchen"}) {
+    for (const char* station :
+         {"mill", "egg_packer", "bakery", "ketchup_press", "grill", "sushi_bar", "french_kitchen"}) {
         CurrencyConverter& converter = Build(station);
         const CurrencyType product = converter.structureUpgrade.outputList.at(0);
         for (int level = 1; level <= 3; ++level) {
@@ -182,8 +183,8 @@ TEST_F(Farm, EveryConverterMakesItsProductOnceAtEveryLevel) {
             StepSeconds(0.6);
             for (const CurrencyType good : converter.structureUpgrade.inputList)
                 Feed(converter, good, converter.GetRequiredInputCurrencyAmount(good));
-            EXPECT_NEAR(SecondsToNext(converter, product), converter.structureUpgrade.DefaultOutput().conversionDuration,
-                        0.15);
+            EXPECT_NEAR(SecondsToNext(converter, product),
+                        converter.structureUpgrade.DefaultOutput().conversionDuration, 0.15);
             StepSeconds(0.5);
             EXPECT_TRUE(converter.CurrencyStockerInteractable()->StockedCurrencies().empty());
             EXPECT_EQ(ItemsInWorld(), level);
@@ -272,7 +273,8 @@ TEST_F(Farm, ElectricityHastensOnlyConnectedConvertersAndNeverStopsThem) {
         const float duration = mill.structureUpgrade.DefaultOutput().conversionDuration;
         EXPECT_NEAR(SecondsToNext(mill, Flour), duration * test.share, 0.15);
         EXPECT_EQ(std::exchange(counted, 0), test.isConnected ? 1 : 0);
-        EXPECT_EQ(mill.GetObject().Find("Building/Sparks")->GetComponent<ParticleSystem>()->IsPlaying(), test.isConnected);
+        EXPECT_EQ(mill.GetObject().Find("Building/Sparks")->GetComponent<ParticleSystem>()->IsPlaying(),
+                  test.isConnected);
         Electricity::StopElectricity();
         mill.DestroyObject();
     }
@@ -282,8 +284,10 @@ TEST_F(Farm, OnlyAStopDuringARunCancelsIt) {
     BootWorld();
     std::vector<std::string> heard;
     Electricity::onElectricityStart.Add(Player(), [&heard] { heard.emplace_back("start"); });
-    Electricity::onElectricityProgress.Add(Player(), [&heard](float left) { heard.push_back(fmt::format("{:.0f}", left)); });
-    Electricity::onElectricityEnd.Add(Player(), [&heard](bool cancel) { heard.emplace_back(cancel ? "cancel" : "end"); });
+    Electricity::onElectricityProgress.Add(Player(),
+                                           [&heard](float left) { heard.push_back(fmt::format("{:.0f}", left)); });
+    Electricity::onElectricityEnd.Add(Player(),
+                                      [&heard](bool cancel) { heard.emplace_back(cancel ? "cancel" : "end"); });
 
     Electricity::StopElectricity();
     for (const float seconds : {5.0f, 5.0f, 9.0f, 0.0f, 3.0f})
