@@ -9,7 +9,6 @@ namespace Zorvik {
 
 class ACustomerTarget;
 class Animator;
-class CustomerMovementEM;
 class ForwardMoverDefaultRotEM;
 class SkinMeshCombiner;
 struct CurrencyInstance;

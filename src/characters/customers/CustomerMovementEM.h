@@ -4,6 +4,8 @@
 
 namespace Zorvik {
 
+class CustomerWaypoint;
+
 /// Walks in straight lines, through anything, by one waypoint at most.
 class CustomerMovementEM : public AMovementEM {
 public:
@@ -19,7 +21,8 @@ protected:
     void OnUpdate() override;
 
 private:
-    void AddWaypointToward(Vec3 target);
+    /// Absent for a short walk, and when none lies on the way.
+    Ref<CustomerWaypoint> WaypointToward(Vec3 target) const;
     void MoveToward(Vec3 point);
 
     float m_stopDst = 0.2f;

@@ -63,12 +63,10 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
     void OnStart() override { InitTradePool(); }
+    void OnUpdate() override;
 
 private:
-    /// Unlockers make their records a few frames into a new game.
-    Routine AwaitRecords();
     int MissingRecordCount() const;
     bool IsOpen() const;
     CurrencyType DrawGood() const;
@@ -89,6 +87,8 @@ private:
     OrderedMap<CurrencyType, int> m_tradePool;
     OrderedSet<CurrencyType> m_lockedCurrencies;
     int m_poolSize = 0;
+    /// Unlockers make their records a few frames into a new game; the pool is built again as they come.
+    int m_missingRecordCount = 0;
 };
 
 } // namespace Zorvik

@@ -33,6 +33,8 @@ public:
     /// Items that have landed.
     int CurrentCountInSlot() const { return m_currentCountInSlot; }
     int SlotCount() const { return int(m_allUsableSlots.size()); }
+    /// The slots that it makes by itself; -1 if its station decides.
+    int ForcedSlotCount() const { return m_forcedMaxSlotAmount; }
     /// The most slots that the grid can have.
     int Capacity() const { return m_width * m_height * m_depth; }
 
