@@ -9,6 +9,13 @@
 #include "characters/nodes/VectorNodes.h"
 #include "characters/trees/BehaviourTreeRunner.h"
 #include "engine/content/TypeRegistry.h"
+#include "characters/customers/CustomerManager.h"
+#include "characters/customers/CustomerEM.h"
+#include "characters/customers/CustomerMovementEM.h"
+#include "characters/customers/CustomerLine.h"
+#include "characters/customers/CustomerChair.h"
+#include "characters/customers/CashierGuide.h"
+#include "characters/customers/ShoppingBag.h"
 
 namespace Zorvik {
 
@@ -61,6 +68,14 @@ void RegisterCharacterTypes(TypeRegistry& types) {
     types.Add<IsStackEmptyNode>();
     types.Add<IsEntityInventoryFullNode>();
     types.Add<EntityInventoryContainsNode>();
+    types.Add<CustomerManager>();
+    types.Add<CustomerWaypoint>();
+    types.Add<CustomerEM>();
+    types.Add<CustomerMovementEM>();
+    types.Add<CustomerLine>();
+    types.Add<CustomerChair>();
+    types.Add<CashierGuide>();
+    types.Add<ShoppingBag>();
 }
 
 } // namespace Zorvik

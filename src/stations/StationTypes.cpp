@@ -13,6 +13,12 @@
 #include "stations/unlocking/RenovationInteractable.h"
 #include "stations/unlocking/RenovationInteractableVisual.h"
 #include "stations/unlocking/StructureUnlockers.h"
+#include "stations/selling/SellingPoint.h"
+#include "stations/selling/SellingPointInteractable.h"
+#include "stations/selling/CashierPointInteractable.h"
+#include "stations/selling/MoneyStackInteractable.h"
+#include "stations/selling/TrashInteractable.h"
+#include "stations/selling/FakeCustomer.h"
 
 namespace Zorvik {
 
@@ -52,6 +58,12 @@ void RegisterStationTypes(TypeRegistry& types) {
     types.Add<PlantCutInteractable>();
     types.Add<SeedGeneratorInteractable>();
     types.Add<SeedBagModel>();
+    types.Add<SellingPoint>();
+    types.Add<SellingPointInteractable>();
+    types.Add<CashierPointInteractable>();
+    types.Add<MoneyStackInteractable>();
+    types.Add<TrashInteractable>();
+    types.Add<FakeCustomer>();
 }
 
 } // namespace Zorvik

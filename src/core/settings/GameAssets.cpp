@@ -1,5 +1,6 @@
 #include "core/settings/GameAssets.h"
 
+#include "characters/customers/CustomerEM.h"
 #include "core/economy/AUpgradeAsset.h"
 #include "core/economy/Currency.h"
 #include "core/economy/StructuresUpgrades.h"
@@ -28,6 +29,7 @@ void GameAssets::Describe(Fields& fields) {
     fields("upgrades", upgrades);
     fields("workers", workers);
     fields("mapConfigArray", mapConfigArray);
+    fields("customer", customer);
     fields("ui", ui);
 }
 
