@@ -25,7 +25,6 @@ namespace {
 
 using enum CurrencyType;
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 constexpr std::string_view kWheatCounter = "{base: stations/counter_1, with: {good1: Wheat}, position: [0, 0, 5]}";
 constexpr std::string_view kEntry = "{base: stations/customer_entry, position: [0, 0, -6]}";
@@ -323,8 +322,8 @@ TEST_F(Market, TheCheckFindsCountersThatCouldNeverSell) {
     for (const auto& [fields, error] : cases) {
         ContentCheck check(Content::Get(), {});
         Spawn<SellingPoint>(fmt::format("{{base: stations/counter_2, active: false, {}}}", fields))->Check(check);
-        ASSERT_FALSE(Content::Get().Errors().empty());
-        EXPECT_THAT(Content::Get().Errors().back().what, HasSubstr(error));
+        Content::Get().Load<GameConfig>("settings/config"); // Any load logs the mistakes found so far.
+        EXPECT_EQ(TakeErrors(error), 1) << error;
     }
 }
 
