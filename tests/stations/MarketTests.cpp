@@ -5,7 +5,6 @@
 #include "core/economy/AUpgradeAsset.h"
 #include "core/economy/Currency.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/Rendering.h"
 #include "stations/selling/CashierPointInteractable.h"
 #include "stations/selling/MoneyStackInteractable.h"
 #include "stations/selling/SellingPoint.h"
@@ -145,6 +144,57 @@ TEST_F(Market, OrdersUseUpTheTicketsAndAvoidWhatIsAlreadyOrdered) {
         EXPECT_NE(m_counter->GetTrade({}).requestType, Wheat);
 }
 
+TEST_F(Market, AGoodThatGoesOnSaleOpensASecondLineAndNobodyOrdersTwice) {
+    BootWorld(R"(
+        - {base: stations/counter_2, with: {good1: Wheat, good2: Flour, unlocker2: $BuyMill}, position: [0, 0, 5]}
+        - {name: Mill, base: stations/mill, position: [-12, 0, 0]}
+        - name: BuyMill
+          base: unlockers/build
+          with: {station: Mill, key: Mill, title: Mill, icon: goods/flour, cost: {MoneyWorld001: 5}, index: "00.00"})");
+    UseCounter();
+    Place(kClosedEntry);
+    const auto queue = Invite(5);
+    int firstCustomersOrders = 0;
+    queue[0]->onTradeRequest.Add(m_line, [&] { ++firstCustomersOrders; });
+    StepSeconds(5);
+    EXPECT_THAT(PlacesOf(queue), ElementsAre(0, 1, 2, 3, 4));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(m_counter->GetTrade({}).requestType, Wheat);
+
+    Datas().AddCurrency(MoneyWorld001, 5);
+    Teleport(Player(), FindObject("BuyMill").GetTransform().Position());
+    ASSERT_TRUE(StepUntil([&] { return m_counter->currentAcceptedCurrenciesCount() == 2; }));
+    StepSeconds(3);
+    EXPECT_THAT(PlacesOf(queue), ElementsAre(0, 1, 2, 0, 1));
+    EXPECT_EQ(firstCustomersOrders, 1);
+    EXPECT_TRUE(queue[3]->IsWaitingForTrade());
+    EXPECT_NEAR(PositionOf(queue[0]).x, -0.5f, 0.2f);
+    EXPECT_NEAR(PositionOf(queue[3]).x, 0.5f, 0.2f);
+
+    Reboot();
+    UseCounter();
+    EXPECT_EQ(m_counter->currentAcceptedCurrenciesCount(), 2);
+}
+
+TEST_F(Market, ACounterDrawsCustomersOnlyOnceItIsBuilt) {
+    BootWorld(R"(
+        - {base: stations/counter_1, with: {good1: Wheat}, position: [0, 0, 5]}
+        - {base: stations/customer_entry, position: [0, 0, -6]}
+        - name: BuyCounter
+          base: unlockers/build
+          with: {station: Counter, key: Stall, title: Stall, icon: goods/wheat, cost: {MoneyWorld001: 5}, index: "00.00"})");
+    UseCounter();
+    StepSeconds(3);
+    EXPECT_THAT(*CustomerManager::customers, testing::IsEmpty());
+
+    Datas().AddCurrency(MoneyWorld001, 5);
+    Teleport(Player(), FindObject("BuyCounter").GetTransform().Position());
+    ASSERT_TRUE(StepUntil([] { return !CustomerManager::customers->empty(); }));
+    StepSeconds(1);
+    Stock(Wheat, 4);
+    EXPECT_TRUE(StepUntil([&] { return m_pile->Worth() > 0; }));
+}
+
 TEST_F(Market, AHelperWhoLeavesInMidCycleDoesNotBlockSales) {
     BootWorld();
     OpenCounter();
@@ -152,7 +202,7 @@ TEST_F(Market, AHelperWhoLeavesInMidCycleDoesNotBlockSales) {
     m_stock->interactionZone().As<TimeInteractionZone>()->baseInteractionDuration = 10;
     Entity& helper = PlaceWalker({-8, 0, 0});
     Teleport(helper, PositionOf(m_stock));
-    // With empty hands first, so that its cycle starts from nothing.
+    // Or its first cycle would be instant.
     m_stock->interactionZone()->RecordOf(helper)->progress = 0;
     Give(helper, Wheat, 1);
     EXPECT_FALSE(m_counter->TakeOneFromSlotManager(Wheat));
@@ -325,28 +375,6 @@ TEST_F(Market, TheCheckFindsCountersThatCouldNeverSell) {
         Content::Get().Load<GameConfig>("settings/config"); // Any load logs the mistakes found so far.
         EXPECT_EQ(TakeErrors(error), 1) << error;
     }
-}
-
-TEST_F(Market, Shot) {
-    BootWorld(R"(
-      - {base: stations/counter_4, with: {good1: Wheat, good2: Flour, good3: Egg, good4: Cake}, position: [2, 0, 0]}
-      - {base: stations/counter_1, with: {good1: Wheat, awning: blue}, position: [-1, 0, 7.5]}
-      - {base: stations/bin, position: [6, 0, -5]}
-      - {base: stations/chair, position: [7.5, 0, -3], rotation: [0, 170, 0]}
-      - {base: stations/customer_entry, position: [2, 0, -12]}
-      - {name: G, components: [GroundCollider: {outlines: [[[-30, -30], [30, -30], [30, 30], [-30, 30]]]}, Ground]})");
-    UseCounter();
-    for (auto good : {Wheat, Flour, Egg, Cake, Cake})
-        Stock(good, 5), Teleport(Player(), {-5,0,-5});
-    StepSeconds(6);
-    Teleport(Player(), PositionOf(m_counter->cashierZone()));
-    StepSeconds(1.9);
-    Teleport(Player(), {3.3,0,-2.6});
-    StepSeconds(1.2);
-    Rendering::SaveFrame("/tmp/market1.png");
-    Teleport(Player(), PositionOf(m_counter->cashierZone()));
-    StepSeconds(.6);
-    Rendering::SaveFrame("/tmp/market2.png");
 }
 
 } // namespace
