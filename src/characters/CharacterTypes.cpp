@@ -1,3 +1,10 @@
+#include "characters/customers/CashierGuide.h"
+#include "characters/customers/CustomerChair.h"
+#include "characters/customers/CustomerEM.h"
+#include "characters/customers/CustomerLine.h"
+#include "characters/customers/CustomerManager.h"
+#include "characters/customers/CustomerMovementEM.h"
+#include "characters/customers/ShoppingBag.h"
 #include "characters/jobs/StackChecks.h"
 #include "characters/jobs/TaskNodes.h"
 #include "characters/nodes/AnimalNodes.h"
@@ -9,13 +16,6 @@
 #include "characters/nodes/VectorNodes.h"
 #include "characters/trees/BehaviourTreeRunner.h"
 #include "engine/content/TypeRegistry.h"
-#include "characters/customers/CustomerManager.h"
-#include "characters/customers/CustomerEM.h"
-#include "characters/customers/CustomerMovementEM.h"
-#include "characters/customers/CustomerLine.h"
-#include "characters/customers/CustomerChair.h"
-#include "characters/customers/CashierGuide.h"
-#include "characters/customers/ShoppingBag.h"
 
 namespace Zorvik {
 

@@ -70,7 +70,9 @@ protected:
 
     static Vec3 PositionOf(const Ref<Component>& component) { return component->GetTransform().Position(); }
     static int PriceOf(CurrencyType good) { return int(Currency::Of(good).sellingPrice); }
-    static bool IsPooled(const Ref<CustomerEM>& customer) { return Contains(*CustomerManager::customersPool, customer); }
+    static bool IsPooled(const Ref<CustomerEM>& customer) {
+        return Contains(*CustomerManager::customersPool, customer);
+    }
 
     /// Where a mission for money would send the player.
     static Ref<MissionTarget> MoneyTarget() {
@@ -124,7 +126,9 @@ TEST_F(Market, AFractionalIncomePaysItsShareOnAverage) {
 }
 
 TEST_F(Market, OrdersUseUpTheTicketsAndAvoidWhatIsAlreadyOrdered) {
-    EditSettings([](GameConfig& config) { config.game.customerTradeChancesPool = {{Wheat, 30}, {Egg, 10}, {Milk, 20}}; });
+    EditSettings([](GameConfig& config) {
+        config.game.customerTradeChancesPool = {{Wheat, 30}, {Egg, 10}, {Milk, 20}};
+    });
     BootWorld();
     OpenCounter("{base: stations/counter_3, with: {good1: Wheat, good2: Egg, good3: Milk}, position: [0, 0, 5]}");
 

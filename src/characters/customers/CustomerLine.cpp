@@ -65,7 +65,8 @@ bool CustomerLine::HasSpaceForCustomer() const {
 void CustomerLine::AddCustomer(CustomerEM& customer) {
     int shortest = -1;
     for (int line = 0; line < m_currentNumberOfFrontLines(); ++line) {
-        if (HasRoom(line) && (shortest < 0 || m_frontCustomerLines[line].size() < m_frontCustomerLines[shortest].size()))
+        if (HasRoom(line) &&
+            (shortest < 0 || m_frontCustomerLines[line].size() < m_frontCustomerLines[shortest].size()))
             shortest = line;
     }
     if (shortest >= 0) {

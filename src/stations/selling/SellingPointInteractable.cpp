@@ -48,7 +48,8 @@ std::optional<CurrencyType> SellingPointInteractable::GoodToTakeFrom(const Entit
 
 void SellingPointInteractable::Interact(InteractData& data) {
     if (const std::optional<CurrencyType> good = GoodToTakeFrom(*data.entity))
-        m_slotManagersByType.At(*good)->FillEmptySlot(*data.entity->Stack()->HandOver(*good, CurrencyRemoveMode::Spent));
+        m_slotManagersByType.At(*good)->FillEmptySlot(
+            *data.entity->Stack()->HandOver(*good, CurrencyRemoveMode::Spent));
 }
 
 void SellingPointInteractable::OnActorZoneExit(Entity& entity) {
