@@ -111,6 +111,29 @@ TEST_F(Farm, SeedBecomesWheatAndThenFlourByTouchAlone) {
     EXPECT_EQ(ItemsInWorld(), sheaves / 2 + 1) << "the flour, and the next bag of seed";
 }
 
+TEST_F(Farm, AMillThatWasBoughtWorksAndComesBackEmptyAfterARestart) {
+    EditSave([](GameDatas& datas) { datas.currencies[MoneyWorld001] = 10; });
+    BootWorld(R"(
+        - {name: Mill, base: stations/mill, position: [0, 0, 8]}
+        - base: unlockers/build
+          with: {station: Mill, key: mill, title: Mill, icon: goods/flour, index: '00.00', cost: {MoneyWorld001: 10}}
+    )");
+    WalkTo(FindObject("BuildSpot").GetTransform());
+    ASSERT_TRUE(StepUntil([this] { return Find<CurrencyConverter>()->IsActiveAndEnabled(); }));
+    StepSeconds(2);
+    Feed(*Find<CurrencyConverter>(), Wheat, 3);
+    StepSeconds(4);
+    EXPECT_EQ(Made(*Find<CurrencyConverter>(), Flour), 1);
+
+    Reboot();
+    StepSeconds(1);
+    const CurrencyConverter& mill = *Find<CurrencyConverter>();
+    EXPECT_EQ(Made(mill, Flour) + Stock(mill, Wheat), 0);
+    Feed(mill, Wheat, 2);
+    StepSeconds(4);
+    EXPECT_EQ(Made(mill, Flour), 1);
+}
+
 TEST_F(Farm, TheSackKeepsOneBagReadyAndMakesTheNextOnlyWhenSomebodyLeaves) {
     BootWorld("- {base: stations/seed_sack, position: [0, 0, 5]}");
     const Vec3 zone{0, 0, 4.1f};
