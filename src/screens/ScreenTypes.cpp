@@ -5,6 +5,13 @@
 #include "screens/settings/SettingsPopup.h"
 #include "screens/startup/GDPRPopup.h"
 #include "screens/startup/OfflinePopup.h"
+#include "screens/upgrades/OpenUpgradePopupBtn.h"
+#include "screens/upgrades/UpgradeBtnGroup.h"
+#include "screens/upgrades/UpgradeDisplay.h"
+#include "screens/upgrades/UpgradeDotGaugeDisplay.h"
+#include "screens/upgrades/UpgradeHelperUnlockLine.h"
+#include "screens/upgrades/UpgradeHireContainer.h"
+#include "screens/upgrades/UpgradePopup.h"
 
 namespace Zorvik {
 
@@ -15,6 +22,21 @@ void RegisterScreenTypes(TypeRegistry& types) {
     types.Add<SettingsPopup>();
     types.Add<GDPRPopup>();
     types.Add<OfflinePopup>();
+
+    types.Add<OpenUpgradePopupBtn>();
+    types.Add<UpgradeBtnGroup>();
+    types.Add<UpgradeDisplay>();
+    types.Add<UpgradeDot>();
+    types.Add<UpgradeDotGaugeDisplay>();
+    types.Add<UpgradeHelperDescriptionDisplay>();
+    types.Add<UpgradeHelperUnlockLine>();
+    types.Add<UpgradeHireContainer>();
+    types.Add<UpgradeIconDisplay>();
+    types.Add<UpgradeLevelDisplay>();
+    types.Add<UpgradePopup>();
+    types.Add<UpgradeStatsDisplay>();
+    types.Add<UpgradeStatsMoveSpeedDisplay>();
+    types.Add<UpgradeTitleDisplay>();
 }
 
 } // namespace Zorvik

@@ -227,14 +227,20 @@ void MissionController::PlayMissionAttributes(MissionAttributes attributes, bool
                                   wants(MissionAttributes::Selector));
     if (wants(MissionAttributes::Camera) && firstTimeForMission)
         CallOrAwaitPopup(&MissionController::FocusCamera);
+    if (wants(MissionAttributes::ShowUpgradeHelper | MissionAttributes::ShowUpgradePlayer) &&
+        !CallOrAwaitPopup(&MissionController::ShowUIHand))
+        Log::Info("show hand sequence subscribe on window closed");
 }
 
 void MissionController::ClearAttributes() {
     HidePointers();
     TaskManager::Instance()->ClearAllUITutorial();
     TaskManager::Instance()->HideModal();
-    if (m_activePopup)
+    CancelUIHand();
+    if (m_activePopup) {
+        m_activePopup->onWindowClosed.Remove(this, &MissionController::ShowUIHand);
         m_activePopup->onWindowClosed.Remove(this, &MissionController::FocusCamera);
+    }
 }
 
 void MissionController::HidePointers() {

@@ -114,6 +114,11 @@ private:
     void PlayMissionAttributes(MissionAttributes attributes, bool firstTimeForMission);
     void ClearAttributes();
     void HidePointers();
+    /// Shows the HUD's upgrade button. The first time, a hand leads to it and on to the target, with all else veiled.
+    void ShowUIHand();
+    void BringTargetIntoView(bool isFirstTime);
+    void CancelUIHand();
+    void OnUIHandEnd(std::string_view how);
     /// Calls it now and says so, unless a popup is open: then it is called whenever that closes.
     bool CallOrAwaitPopup(void (MissionController::*action)());
 
@@ -125,6 +130,7 @@ private:
     Ref<ArrowInstance> m_currentArrow;
     /// The popup whose closing is awaited.
     Ref<AUIPopup> m_activePopup;
+    TaskPtr m_showHandSequence;
     uint64_t m_targetValue = 0;
     /// Null outside a mission's progress.
     MissionEvent* missionEvent = nullptr;

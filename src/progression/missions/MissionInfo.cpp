@@ -5,6 +5,7 @@
 #include "engine/Essentials.h"
 #include "engine/ui/Sprite.h"
 #include "progression/missions/MissionModules.h"
+#include "screens/upgrades/UpgradeDisplay.h"
 #include "stations/unlocking/ACurrencyUnlockerInteraction.h"
 #include "world/entities/Entity.h"
 #include "world/interaction/AInteractable.h"
@@ -132,7 +133,7 @@ uint64_t SpendMissionInfo::MissionStartProgress() const {
 }
 
 MissionEvent* IncreaseMissionInfo::FindEvent() const {
-    return nullptr;
+    return &UpgradeDisplay::onUpgradeDone;
 }
 
 // A helper's levels are shown counted from 1.

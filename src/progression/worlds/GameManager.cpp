@@ -109,6 +109,7 @@ void GameManager::SetupNewWorld(int worldIndex) {
     UIManager::Instance()->SetupTopCanvases();
     UIManager::Instance()->GetTopCanvas<CurrencyTopCanvas>()->DisplaySpecificCurrencyOnly(
         Currency::CurrentWorldMoney());
+    onWorldEntered();
     MainQuestManager::Instance()->StartMainQuests();
 }
 

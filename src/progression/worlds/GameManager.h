@@ -21,6 +21,8 @@ public:
     static inline StaticEvent<> onRenovButtonClick;
     static inline StaticEvent<GameState> onStateExit;
     static inline StaticEvent<GameState> onStateEnter;
+    /// After every switch, before the missions of the new world start.
+    static inline StaticEvent<> onWorldEntered;
     /// After a switch without a fade.
     static inline StaticEvent<> OnNewWorldSetupDone;
 

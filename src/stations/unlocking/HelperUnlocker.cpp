@@ -7,10 +7,12 @@
 #include "core/settings/GameConfig.h"
 #include "core/sheets/Spreadsheet.h"
 #include "engine/Essentials.h"
+#include "screens/upgrades/UpgradePopup.h"
 #include "services/analytics/ProgressionEvents.h"
 #include "stations/unlocking/ACurrencyUnlockerInteraction.h"
 #include "stations/unlocking/CurrenciesUnlockerInteractable.h"
 #include "stations/unlocking/WorldProgress.h"
+#include "ui/windows/UIManager.h"
 #include "world/camera/CameraManager.h"
 #include "world/map/Map.h"
 #include "world/visuals/WorkerEM.h"
@@ -93,6 +95,8 @@ void HelperUnlocker::UnlockHelper(bool firstUnlock) {
 
 void HelperUnlocker::Welcome(WorkerEM& worker) {
     WorldProgress::CountPurchase();
+    if (UIManager::Instance()->activePopup().As<UpgradePopup>())
+        UIManager::Instance()->CloseActivePopup();
     CameraManager::Instance()->AddTargetToTargetsQueue(
         {worker.GetTransform(), CameraTarget::kFocusWeight, GameConfig::current().game.newHelperFocusCameraDuration});
     CurrenciesUnlockerInteractable::onAnyUnlockDone(progressionIndex, m_helperUpgradeAsset->saveKey());
