@@ -66,7 +66,7 @@ protected:
 
 private:
     DataParticleSystem m_particleSystem{this};
-    /// Lies below the other, so that they play together.
+    /// On the same object as the other, or below it, so that they play together.
     DataParticleSystem m_particleSystemOutline{this};
     DataCurrencyType m_displayedCurrency{this, CurrencyType::Unknown};
     bool m_playNoTaskAnim = true;
