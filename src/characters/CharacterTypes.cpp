@@ -5,6 +5,9 @@
 #include "characters/customers/CustomerManager.h"
 #include "characters/customers/CustomerMovementEM.h"
 #include "characters/customers/ShoppingBag.h"
+#include "characters/jobs/StationChecks.h"
+#include "characters/jobs/StationPickers.h"
+#include "characters/jobs/TypePickers.h"
 #include "characters/jobs/StackChecks.h"
 #include "characters/jobs/TaskNodes.h"
 #include "characters/nodes/AnimalNodes.h"
@@ -61,6 +64,17 @@ void RegisterCharacterTypes(TypeRegistry& types) {
     types.Add<DistanceCheckNode>();
     types.Add<RunAwayFromPlayerNode>();
     types.Add<SetAnimationNode>();
+    types.Add<GetAvailableTaskNode>();
+    types.Add<GetTaskFromTypeNode>();
+    types.Add<GetTaskFromTypeAndEntityLayerNode>();
+    types.Add<GetTaskFromTypeListNode>();
+    types.Add<GetFieldTaskNode>();
+    types.Add<GetInputTaskForCurrencyNode>();
+    types.Add<GetInputTaskForCurrencyUnderThresholdNode>();
+    types.Add<GetOutputTaskNode>();
+    types.Add<CheckInputIsFullNode>();
+    types.Add<CheckInputHasCurrencyUnderThreshold>();
+    types.Add<IsCurrencySmallerAmountInInputNode>();
     types.Add<IsTaskAvailableNode>();
     types.Add<GoToTaskPoint>();
     types.Add<DoTaskNode>();

@@ -20,7 +20,11 @@ enum class TaskType {
     Fishing,
     Nature,
     PutCurrencyInSlot,
+    /// Where lobsters are picked up.
     FeedOrGetLobster,
+    /// Where a bag of seed is handed over on the pier, and at the nets.
+    BaitFishermen,
+    BaitNets,
 };
 
 using DataTaskType = TypedVariable<TaskType>;

@@ -1,0 +1,30 @@
+#include "characters/jobs/TaskType.h"
+
+#include "stations/fields/FieldInteractables.h"
+#include "stations/fields/SeedGeneratorInteractable.h"
+#include "world/handover/CurrencyStockerInteractable.h"
+#include "world/handover/SlotInteractables.h"
+
+namespace Zorvik {
+
+std::optional<std::type_index> TaskToTypeAdapter::GetTaskType(TaskType taskType) {
+    switch (taskType) {
+    case TaskType::SeedGenerator:
+        return typeid(SeedGeneratorInteractable);
+    case TaskType::CurrencyStocker:
+        return typeid(CurrencyStockerInteractable);
+    case TaskType::TakeCurrencyFromSlot:
+        return typeid(TakeCurrencyFromSlotInteractable);
+    case TaskType::WheatCut:
+        return typeid(PlantCutInteractable);
+    case TaskType::Field:
+        return typeid(FieldInteractable);
+    case TaskType::PutCurrencyInSlot:
+        return typeid(PutCurrencyInSlotInteractable);
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace Zorvik
