@@ -75,6 +75,9 @@ void RegisterCharacterTypes(TypeRegistry& types) {
     types.Add<CheckInputIsFullNode>();
     types.Add<CheckInputHasCurrencyUnderThreshold>();
     types.Add<IsCurrencySmallerAmountInInputNode>();
+    types.Add<GetSpecificSellingPointTaskNode>();
+    types.Add<GetSpecificLowSellingPointTaskNode>();
+    types.Add<SellingPointIsAvailableNode>();
     types.Add<IsTaskAvailableNode>();
     types.Add<GoToTaskPoint>();
     types.Add<DoTaskNode>();

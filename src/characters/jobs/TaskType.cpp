@@ -2,6 +2,9 @@
 
 #include "stations/fields/FieldInteractables.h"
 #include "stations/fields/SeedGeneratorInteractable.h"
+#include "stations/selling/CashierPointInteractable.h"
+#include "stations/selling/SellingPointInteractable.h"
+#include "stations/selling/TrashInteractable.h"
 #include "world/handover/CurrencyStockerInteractable.h"
 #include "world/handover/SlotInteractables.h"
 
@@ -9,12 +12,18 @@ namespace Zorvik {
 
 std::optional<std::type_index> TaskToTypeAdapter::GetTaskType(TaskType taskType) {
     switch (taskType) {
+    case TaskType::Trash:
+        return typeid(TrashInteractable);
     case TaskType::SeedGenerator:
         return typeid(SeedGeneratorInteractable);
     case TaskType::CurrencyStocker:
         return typeid(CurrencyStockerInteractable);
     case TaskType::TakeCurrencyFromSlot:
         return typeid(TakeCurrencyFromSlotInteractable);
+    case TaskType::CashierPoint:
+        return typeid(CashierPointInteractable);
+    case TaskType::FillAnySellingPoint:
+        return typeid(SellingPointInteractable);
     case TaskType::WheatCut:
         return typeid(PlantCutInteractable);
     case TaskType::Field:

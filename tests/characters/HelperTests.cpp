@@ -1,0 +1,125 @@
+#include "engine/render/Rendering.h" //DEBUG
+#include "world/handover/CurrencyStockerInteractable.h"
+#include "core/economy/Currency.h"
+#include "core/economy/StructureInterfaces.h"
+#include "core/economy/UnlockableSavedInfos.h"
+#include "core/economy/Upgrades.h"
+#include "engine/navigation/NavigationAgent.h"
+#include "engine/particles/ParticleSystem.h"
+#include "stations/selling/MoneyStackInteractable.h"
+#include "stations/selling/SellingPointInteractable.h"
+#include "support/WorldTest.h"
+#include "world/interaction/ActorEM.h"
+#include "world/stacks/StackEM.h"
+#include "world/visuals/WorkerEM.h"
+
+namespace Zorvik {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class Helpers : public WorldTest {
+protected:
+    /// Builds the stations, each a template's name and perhaps its `with`, in rows round the middle of the world, where
+    /// the helpers are then hired. The player stands aside.
+    void BootFarm(const Names& stations, const Names& helpers) {
+        const Vec2 plots[] = {{-7, -12}, {7, -12}, {-10, 5}, {0, 4},   {10, 5},  {-20, 5},  {20, 5},  {0, 15},
+                              {-11, 15}, {11, 15}, {-22, 15}, {22, 15}, {-20, -6}, {20, -6}};
+        std::string objects = "- {base: stations/customer_entry, position: [0, 0, -26]}\n";
+        for (size_t i = 0; i < stations.size(); ++i)
+            objects += fmt::format("- {{base: stations/{}, position: [{}, 0, {}]}}\n", stations[i], plots[i].x, plots[i].y);
+        for (const std::string& helper : helpers)
+            objects += fmt::format("- {{base: unlockers/helper, with: {{upgrade: upgrades/helpers/{}}}}}\n", helper);
+        BootWorld(objects);
+        Teleport(Player(), {-27, 0, -27});
+        for (const Ref<IBuildableStructure>& station : World::Get().FindAll<IBuildableStructure>())
+            station->BuildFromLoad();
+        for (const std::string& helper : helpers)
+            Datas().FindRecord(UpgradeOf(helper).saveKey())->SetState(UnlockableState::Unlocked);
+        Step();
+    }
+
+    static HelperUpgrade& UpgradeOf(const std::string& helper) {
+        return *Content::Get().Load<HelperUpgrade>("upgrades/helpers/" + helper);
+    }
+
+    static Entity& Helper(const std::string& name) {
+        for (const Ref<WorkerEM>& worker : World::Get().FindAll<WorkerEM>()) {
+            if (worker->upgradeAsset()->Name() == name)
+                return *worker->linkedEntity();
+        }
+        throw std::runtime_error(name + " is not at work");
+    }
+
+    static int OnSale(CurrencyType good) {
+        int amount = 0;
+        for (const Ref<SellingPointInteractable>& counter : World::Get().FindAll<SellingPointInteractable>())
+            amount += counter->GetCurrencyAmount(good);
+        return amount;
+    }
+
+    /// Leaves the farm to itself. In every stretch of four minutes, each helper who carries goods completes jobs and
+    /// each counter's pile grows.
+    void ExpectSteadyWork(int minutes) {
+        constexpr int kStretchMinutes = 4;
+        OrderedMap<std::string, int> jobs;
+        for (const Ref<WorkerEM>& worker : World::Get().FindAll<WorkerEM>()) {
+            if (worker->upgradeAsset()->isCashier)
+                continue;
+            jobs.Add(worker->Name(), 0);
+            worker->linkedEntity()->actor()->onInteractionSuccess.Add(worker, [&jobs, worker] { ++jobs[worker->Name()]; });
+        }
+        OrderedMap<Ref<MoneyStackInteractable>, int> piles;
+        for (int minute = kStretchMinutes; minute <= minutes; minute += kStretchMinutes) {
+            StepSeconds(kStretchMinutes * 60);
+            for (auto& [helper, count] : jobs)
+                { printf("%s=%d ", helper.c_str(), count); //DEBUG
+                EXPECT_GE(std::exchange(count, 0), 10) << helper << ", minute " << minute;
+                } //DEBUG
+            for (const Ref<MoneyStackInteractable>& pile : World::Get().FindAll<MoneyStackInteractable>())
+                { printf("pile=%d\n", pile->Worth()); //DEBUG
+                EXPECT_LT(std::exchange(piles[pile], pile->Worth()), pile->Worth()) << "minute " << minute;
+                } //DEBUG
+        }
+    }
+};
+
+TEST_F(Helpers, RunTheMeadowForTwentyMinutesWithoutThePlayer) {
+    BootFarm({"counter_2, with: {good1: Wheat, good2: Flour}",
+              "counter_2, with: {good1: Tomato, good2: Ketchup, cashier: SecondCashier}", "wheat_field", "seed_sack",
+              "tomato_field", "mill", "ketchup_press"},
+             {"first_cashier", "second_cashier", "wheat_hand", "miller", "tomato_hand"});
+    ExpectSteadyWork(20);
+}
+
+TEST_F(Helpers, WithNothingToDoOneShowsWhatHeLacksAndStartsWhenItComes) {
+    BootFarm({"counter_1, with: {good1: Flour}", "seed_sack", "mill"}, {"miller", "second_cashier"});
+    const ParticleSystem& wish = *Helper("miller").GetObject().Find("Wish")->GetComponentsInChildren<ParticleSystem>().back();
+    ASSERT_TRUE(StepUntil([&] { return !wish.particles().empty(); }));
+    EXPECT_EQ(wish.sprite, Currency::Of(CurrencyType::Wheat).icon);
+    Step(30); Teleport(Player(), Helper("miller").GetTransform().Position() + Vec3(2,0,0)); Step(40); Rendering::SaveFrame("/tmp/hands_wish.png"); //DEBUG
+
+    Place<IBuildableStructure>("{base: stations/wheat_field, position: [10, 0, 5]}")->BuildFromLoad();
+    EXPECT_TRUE(StepUntil([] { return OnSale(CurrencyType::Flour) > 0; }, 90));
+}
+
+TEST_F(Helpers, AStackThatHisStationRefusesIsThrownAwaySoThatHeCanCarryItsProducts) {
+    BootFarm({"counter_1, with: {good1: Flour}", "bin", "mill"}, {"miller"});
+    Entity& miller = Helper("miller");
+    const auto hopper = Find<CurrencyStockerInteractable>();
+    hopper->Setup({{CurrencyType::Wheat, 1}}, hopper->GetTransform(), 0, 0.1f);
+    Give(miller, CurrencyType::Wheat, miller.Stack()->GetStackLimit());
+    EXPECT_TRUE(StepUntil([&] { return miller.Stack()->size() == 0; }));
+}
+
+TEST_F(Helpers, AHireAndItsLevelsSurviveARestart) {
+    BootFarm({}, {"miller"});
+    UpgradeOf("miller").Upgrade(false);
+    Reboot();
+    Step(2);
+    EXPECT_EQ(Helper("miller").Stack()->GetStackLimit(), int(UpgradeOf("miller").GetValue(1)));
+    EXPECT_EQ(Helper("miller").GetComponent<NavigationAgent>()->speed, UpgradeOf("miller").GetMoveSpeedValue(1));
+}
+
+} // namespace
+} // namespace Zorvik
