@@ -1,6 +1,6 @@
+#include "app/Game.h"
 #include "characters/trees/BehaviourTreeRunner.h"
 #include "support/EngineTest.h"
-#include "app/Game.h"
 #include "world/entities/Entity.h"
 
 namespace Zorvik {
@@ -42,10 +42,10 @@ protected:
             root.replace(root.find('>', at), 1, "'}");
             root.replace(at, 1, "{ScriptedNode: '");
         }
-        return *Spawn<BehaviourTreeRunner>(fmt::format(
-            "{{position: [1, 2, 3], components: [Entity: {{layer: [Worker, CowWorker]}}, "
-            "BehaviourTreeRunner: {{m_tree: {{rootNode: {}, datas: {}}}}}]}}",
-            root, datas));
+        return *Spawn<BehaviourTreeRunner>(
+            fmt::format("{{position: [1, 2, 3], components: [Entity: {{layer: [Worker, CowWorker]}}, "
+                        "BehaviourTreeRunner: {{m_tree: {{rootNode: {}, datas: {}}}}}]}}",
+                        root, datas));
     }
 
     /// A tree that only the test ticks.
@@ -179,7 +179,8 @@ TEST_F(Trees, GenericLeavesReadAndWriteTheBlackboard) {
         {"SetCurrencyTypeNode: {m_storeTo: $x, m_value: $good}", State::Success, "Egg"},
         {"VariableExistsNode: $x, ClearVariableNode: $x, ClearVariableNode: $x", State::Success, "absent"},
         {"ClearVariableNode: $good, VariableExistsNode: $good", State::Failure, "1"},
-        {"SetCurrencyTypeIfUnknownNode: {m_storeTo: $good, m_value: Milk, m_alwaysSuccess: false}", State::Failure, "1"},
+        {"SetCurrencyTypeIfUnknownNode: {m_storeTo: $good, m_value: Milk, m_alwaysSuccess: false}", State::Failure,
+         "1"},
         {"RandomVectorNode: {m_offsetVector: [4, 5, 6], m_saveToVector: $x}, FlattenVectorNode: $x", State::Success,
          "[4, 0, 6]"},
         {"FetchTransformNode: $me, RandomVectorAroundTransformNode: {m_transform: $me, m_storeVectorTo: $x, "
@@ -193,8 +194,8 @@ TEST_F(Trees, GenericLeavesReadAndWriteTheBlackboard) {
         {"FetchEntityNode, IsEntityInventoryFullNode, EntityInventoryContainsNode: Egg", State::Failure, "1"},
     };
     for (const auto& [leaves, result, x] : cases) {
-        BehaviourTree& tree =
-            SpawnTree(fmt::format("{{SequenceNode: [{}]}}", leaves), "{x: {DataInt: 1}, good: {DataCurrencyType: Egg}}");
+        BehaviourTree& tree = SpawnTree(fmt::format("{{SequenceNode: [{}]}}", leaves),
+                                        "{x: {DataInt: 1}, good: {DataCurrencyType: Egg}}");
         EXPECT_EQ(tree.Update(), result) << leaves;
         EXPECT_EQ(tree.datas().HasData("x") ? tree.datas().GetDataVariable("x").ToString() : "absent", x) << leaves;
     }

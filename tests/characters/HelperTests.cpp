@@ -1,5 +1,3 @@
-#include "engine/render/Rendering.h" //DEBUG
-#include "world/handover/CurrencyStockerInteractable.h"
 #include "core/economy/Currency.h"
 #include "core/economy/StructureInterfaces.h"
 #include "core/economy/UnlockableSavedInfos.h"
@@ -9,6 +7,7 @@
 #include "stations/selling/MoneyStackInteractable.h"
 #include "stations/selling/SellingPointInteractable.h"
 #include "support/WorldTest.h"
+#include "world/handover/CurrencyStockerInteractable.h"
 #include "world/interaction/ActorEM.h"
 #include "world/stacks/StackEM.h"
 #include "world/visuals/WorkerEM.h"
@@ -23,11 +22,12 @@ protected:
     /// Builds the stations, each a template's name and perhaps its `with`, in rows round the middle of the world, where
     /// the helpers are then hired. The player stands aside.
     void BootFarm(const Names& stations, const Names& helpers) {
-        const Vec2 plots[] = {{-7, -12}, {7, -12}, {-10, 5}, {0, 4},   {10, 5},  {-20, 5},  {20, 5},  {0, 15},
-                              {-11, 15}, {11, 15}, {-22, 15}, {22, 15}, {-20, -6}, {20, -6}};
+        const Vec2 plots[] = {{-7, -12}, {7, -12},  {-10, 5}, {0, 4},    {10, 5},  {-20, 5},  {20, 5},
+                              {0, 15},   {-11, 15}, {11, 15}, {-22, 15}, {22, 15}, {-20, -6}, {20, -6}};
         std::string objects = "- {base: stations/customer_entry, position: [0, 0, -26]}\n";
         for (size_t i = 0; i < stations.size(); ++i)
-            objects += fmt::format("- {{base: stations/{}, position: [{}, 0, {}]}}\n", stations[i], plots[i].x, plots[i].y);
+            objects +=
+                fmt::format("- {{base: stations/{}, position: [{}, 0, {}]}}\n", stations[i], plots[i].x, plots[i].y);
         for (const std::string& helper : helpers)
             objects += fmt::format("- {{base: unlockers/helper, with: {{upgrade: upgrades/helpers/{}}}}}\n", helper);
         BootWorld(objects);
@@ -67,19 +67,16 @@ protected:
             if (worker->upgradeAsset()->isCashier)
                 continue;
             jobs.Add(worker->Name(), 0);
-            worker->linkedEntity()->actor()->onInteractionSuccess.Add(worker, [&jobs, worker] { ++jobs[worker->Name()]; });
+            worker->linkedEntity()->actor()->onInteractionSuccess.Add(worker,
+                                                                      [&jobs, worker] { ++jobs[worker->Name()]; });
         }
         OrderedMap<Ref<MoneyStackInteractable>, int> piles;
         for (int minute = kStretchMinutes; minute <= minutes; minute += kStretchMinutes) {
             StepSeconds(kStretchMinutes * 60);
             for (auto& [helper, count] : jobs)
-                { printf("%s=%d ", helper.c_str(), count); //DEBUG
                 EXPECT_GE(std::exchange(count, 0), 10) << helper << ", minute " << minute;
-                } //DEBUG
             for (const Ref<MoneyStackInteractable>& pile : World::Get().FindAll<MoneyStackInteractable>())
-                { printf("pile=%d\n", pile->Worth()); //DEBUG
                 EXPECT_LT(std::exchange(piles[pile], pile->Worth()), pile->Worth()) << "minute " << minute;
-                } //DEBUG
         }
     }
 };
@@ -94,10 +91,10 @@ TEST_F(Helpers, RunTheMeadowForTwentyMinutesWithoutThePlayer) {
 
 TEST_F(Helpers, WithNothingToDoOneShowsWhatHeLacksAndStartsWhenItComes) {
     BootFarm({"counter_1, with: {good1: Flour}", "seed_sack", "mill"}, {"miller", "second_cashier"});
-    const ParticleSystem& wish = *Helper("miller").GetObject().Find("Wish")->GetComponentsInChildren<ParticleSystem>().back();
+    const ParticleSystem& wish =
+        *Helper("miller").GetObject().Find("Wish")->GetComponentsInChildren<ParticleSystem>().back();
     ASSERT_TRUE(StepUntil([&] { return !wish.particles().empty(); }));
     EXPECT_EQ(wish.sprite, Currency::Of(CurrencyType::Wheat).icon);
-    Step(30); Teleport(Player(), Helper("miller").GetTransform().Position() + Vec3(2,0,0)); Step(40); Rendering::SaveFrame("/tmp/hands_wish.png"); //DEBUG
 
     Place<IBuildableStructure>("{base: stations/wheat_field, position: [10, 0, 5]}")->BuildFromLoad();
     EXPECT_TRUE(StepUntil([] { return OnSale(CurrencyType::Flour) > 0; }, 90));

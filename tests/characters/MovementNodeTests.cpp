@@ -86,9 +86,9 @@ TEST_F(MovementNodes, WalksEndWithinReachAndAnAbortStopsThem) {
 
 TEST_F(MovementNodes, WithNoMoverOrNoEntityEveryOneFailsAtOnceAndCanBeAborted) {
     const Ref<AInteractable> hopper = PlaceHopper();
-    for (const std::string node : {"GoToPositionNode: [0, 0, 0]", "GoToTransformPositionNode: $player", "GoToTaskPoint",
-                                   "FollowTransformNode: $player", "StopMovingNode", "DoTaskNode",
-                                   "RunAwayFromPlayerNode"}) {
+    for (const std::string node :
+         {"GoToPositionNode: [0, 0, 0]", "GoToTransformPositionNode: $player", "GoToTaskPoint",
+          "FollowTransformNode: $player", "StopMovingNode", "DoTaskNode", "RunAwayFromPlayerNode"}) {
         for (const std::string& nodes : {node, "ClearVariableNode: $entity, " + node}) {
             Run(nodes, hopper, "actor");
             Step();
@@ -125,7 +125,8 @@ TEST_F(MovementNodes, AJobThatIsGoneOrMakesNoSenseAnyMoreFailsOnTheWay) {
         [](AInteractable& hopper) { hopper.DestroyObject(); },
         [](AInteractable& hopper) { hopper.SetObjectActive(false); },
         [&](AInteractable&) {
-            while (Walker().Stack()->TakeAndRemoveLastCurrencyFromStack()) {}
+            while (Walker().Stack()->TakeAndRemoveLastCurrencyFromStack()) {
+            }
         },
     };
     for (const auto& mishap : mishaps) {
