@@ -1,7 +1,11 @@
 #include "stations/unlocking/StructureUnlockers.h"
 
 #include "core/economy/StructuresUpgrades.h"
+#include "core/save/GameDatas.h"
+#include "core/settings/GameConfig.h"
 #include "engine/Essentials.h"
+#include "screens/settings/RatingPopup.h"
+#include "ui/windows/UIManager.h"
 #include "engine/content/Content.h"
 #include "stations/unlocking/CurrenciesUnlockerInteractable.h"
 #include "stations/unlocking/CurrenciesUnlockerVisual.h"
@@ -71,6 +75,10 @@ void CurrencyUnlockerStructureBuild::OnUnlock() {
             .From(0.0f)
             .SetEase(Ease::OutBack);
     AnnounceUnlock(1);
+    if (m_showRatingPopupAfterBuild && !GameDatas::current().meta.ratingPopupWasShown) {
+        const float delay = GameConfig::current().game.delayBeforeOpeningRatingPopup;
+        Tween::DelayedCall(this, delay, [] { UIManager::Instance()->OpenPopup<RatingPopup>(); }).SetRealTime();
+    }
     Celebrate();
 }
 
