@@ -1,5 +1,10 @@
 #include "core/economy/AUpgradeAsset.h"
+#include "core/economy/Currency.h"
 #include "core/economy/StructuresUpgrades.h"
+#include "stations/selling/CashierPointInteractable.h"
+#include "stations/selling/MoneyStackInteractable.h"
+#include "stations/selling/SellingPoint.h"
+#include "stations/selling/SellingPointInteractable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/worlds/GameManager.h"
@@ -86,6 +91,43 @@ protected:
             });
     }
 };
+
+TEST_F(Unlocking, AnEmptySaveEarnsItsMillByTouchAloneWithEveryCoinAccountedFor) {
+    EditSettings([](GameConfig& config) { config.game.minMaxAmountPerTrade[CurrencyType::Wheat] = {1, 1}; });
+    BootWorld(std::string(kMill) + MillLevel(1, "00.00", "cost: {MoneyWorld001: 4}, delay: 3") + R"(
+- {base: stations/seed_sack, position: [-14, 0, 3]}
+- {name: Field, base: stations/wheat_field, position: [-8, 0, 4]}
+- {name: Stall, base: stations/counter_1, with: {good1: Wheat}, position: [6, 0, -3]}
+- {base: stations/customer_entry, position: [6, 0, -14]}
+- {base: unlockers/build, with: {station: Field, key: field, title: Field, icon: goods/wheat, index: "00.-01"}}
+- {base: unlockers/build, with: {station: Stall, key: stall, title: Stall, icon: goods/wheat, index: "00.-01"}}
+)");
+    const Ref<SellingPoint> stall = Find<SellingPoint>();
+    const uint64_t pocketMoney = Balance(kMoney);
+    WalkTo({-14, 0, 2});
+    StepSeconds(1);
+    WalkTo({-11, 0, 2});
+    StepSeconds(1);
+    WalkTo({-11, 0, -1});
+    StepSeconds(7);
+    WalkTo({-11, 0, 2});
+    WalkTo({-7.5, 0, 2});
+    const uint64_t sheaves = Balance(CurrencyType::Wheat);
+    ASSERT_GT(sheaves, 0u);
+
+    WalkTo(stall->dropZone());
+    ASSERT_TRUE(StepUntil([] { return Balance(CurrencyType::Wheat) == 0; }));
+    WalkTo({9, 0, -4});
+    WalkTo(stall->cashierZone());
+    ASSERT_TRUE(StepUntil([&] { return stall->dropZone()->IsEmpty(); }, 90));
+    StepSeconds(2);
+    WalkTo(stall->moneyStack());
+    StepSeconds(3);
+    for (const Vec3 corner : {Vec3(0, 0, -5), Level(1)->GetTransform().Position()})
+        WalkTo(corner);
+    ASSERT_TRUE(StepUntil([&] { return FindObject("Mill").IsActive(); }));
+    EXPECT_EQ(Balance(kMoney), pocketMoney + sheaves * uint64_t(Currency::Of(CurrencyType::Wheat).sellingPrice) - 4);
+}
 
 TEST_F(Unlocking, APaymentSurvivesARestartAndEndsInAMillAndTheNextOffer) {
     BootWithMill(MillLevel(1, "00.00", "cost: {MoneyWorld001: 100, Wood: 3}") +
