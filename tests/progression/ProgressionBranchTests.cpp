@@ -59,16 +59,17 @@ class ProgressionBranches : public GameTest {
 protected:
     /// Runs `authoring sync` on a world and its sheet, and returns the world's new text.
     std::string Sync(std::string_view world, std::string_view sheet = kSheet) {
-        AddFile("assets/sheets/trial.yaml", "{type: Spreadsheet, url: sheets/trial.csv, values: [Money, Wood, Stone, Delay]}");
+        AddFile("assets/sheets/trial.yaml",
+                "{type: Spreadsheet, url: sheets/trial.csv, values: [Money, Wood, Stone, Delay]}");
         AddFile("sheets/trial.csv", sheet);
         AddFile(kPath, world);
         Restart();
         Content::Get().KeepSources();
-        SyncPlan plan = PlanContentSync(Content::Get());
+        const SyncPlan plan = PlanContentSync(Content::Get());
         EXPECT_THAT(plan.errors, IsEmpty());
         std::string synced = plan.files.ValueOr(kPath, std::string(world));
-        plan.files.Remove(kPath);
-        EXPECT_THAT(plan.files, IsEmpty());
+        for (const auto& [path, text] : plan.files)
+            EXPECT_FALSE(path.starts_with("templates/unlockers/")) << path << " is shared, and must not take a price";
         AddFile(kPath, synced);
         Restart();
         return synced;

@@ -1,10 +1,6 @@
 #include "core/economy/AUpgradeAsset.h"
 #include "core/economy/Currency.h"
 #include "core/economy/StructuresUpgrades.h"
-#include "stations/selling/CashierPointInteractable.h"
-#include "stations/selling/MoneyStackInteractable.h"
-#include "stations/selling/SellingPoint.h"
-#include "stations/selling/SellingPointInteractable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/worlds/GameManager.h"
@@ -12,6 +8,10 @@
 #include "screens/settings/RatingPopup.h"
 #include "services/analytics/ProgressionEvents.h"
 #include "stations/converters/CurrencyConverter.h"
+#include "stations/selling/CashierPointInteractable.h"
+#include "stations/selling/MoneyStackInteractable.h"
+#include "stations/selling/SellingPoint.h"
+#include "stations/selling/SellingPointInteractable.h"
 #include "stations/unlocking/ACurrencyUnlockerInteraction.h"
 #include "stations/unlocking/CurrenciesUnlockerInteractable.h"
 #include "stations/unlocking/HelperUnlocker.h"
@@ -76,7 +76,8 @@ protected:
     int MillLevelInEffect() {
         const int storage = Find<CurrencyConverter>("Mill")->structureUpgrade.DefaultInput().storage;
         const auto& rows = GameAssets::current().structuresUpgrades->Mill;
-        return 1 + int(std::ranges::count_if(rows, [&](const auto& row) { return row.DefaultInput().storage < storage; }));
+        return 1 +
+               int(std::ranges::count_if(rows, [&](const auto& row) { return row.DefaultInput().storage < storage; }));
     }
     /// Puts the player on a pay zone until it is paid.
     void Pay(int level) {
@@ -410,7 +411,8 @@ TEST_F(Unlocking, TheLastPurchaseEndsTheGameAndTellsVisitorsOfMoreToCome) {
 )");
     int endings = 0;
     ProgressionEvents::onGameEnded.Add(World::Get(), [&] { ++endings; });
-    const Ref<WorldMessageDisplay> message = FindObject("ComingSoon").Find("Message")->GetComponent<WorldMessageDisplay>();
+    const Ref<WorldMessageDisplay> message =
+        FindObject("ComingSoon").Find("Message")->GetComponent<WorldMessageDisplay>();
     WalkTo(Level(1));
     StepSeconds(3);
     EXPECT_EQ(endings, 1);

@@ -4,11 +4,11 @@
 #include "core/save/GameDatas.h"
 #include "core/settings/GameConfig.h"
 #include "engine/Essentials.h"
-#include "screens/settings/RatingPopup.h"
-#include "ui/windows/UIManager.h"
 #include "engine/content/Content.h"
+#include "screens/settings/RatingPopup.h"
 #include "stations/unlocking/CurrenciesUnlockerInteractable.h"
 #include "stations/unlocking/CurrenciesUnlockerVisual.h"
+#include "ui/windows/UIManager.h"
 #include "world/map/Map.h"
 
 namespace Zorvik {
