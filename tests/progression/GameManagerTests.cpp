@@ -69,6 +69,8 @@ TEST_F(Worlds, FiftySwitchesLeaveNothingBehind) {
         - {base: slots/pile, with: {key: logs, currency: Wood}, position: [-4, 0, 0]}
     )";
     BootWorld(objects, objects);
+    // The rows of the upgrade popup make their mission targets once, some seconds after loading.
+    StepSeconds(4);
     Give(Player(), CurrencyType::Wheat, 3);
     const auto census = [] {
         return std::pair(World::Get().ObjectCount(), InteractableManager::Instance()->availableInteractablesCount());

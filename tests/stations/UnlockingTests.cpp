@@ -88,7 +88,8 @@ protected:
     static Ref<MissionTarget> TargetOf(VerbType verb, uint64_t level) {
         return MissionManager::Instance()->GetNearestMissionTarget(
             verb, ContextType::Structure, [level](const GenericContext& context) {
-                return context.GetCurrentContext<StructureContext>()->level == level;
+                const auto* structure = context.GetCurrentContext<StructureContext>();
+                return structure->key == "mill" && structure->level == level;
             });
     }
 };
