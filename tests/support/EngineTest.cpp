@@ -1,18 +1,10 @@
 #include "support/EngineTest.h"
 
 #include "engine/platform/ContentFolder.h"
-
-#include <cstdlib>
+#include "engine/platform/Files.h"
 
 namespace Zorvik {
 namespace {
-
-std::filesystem::path MakeTemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "dustmeadow-test-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("No temporary folder could be made.");
-    return pattern;
-}
 
 std::string Describe(const LogEntry& entry) {
     return fmt::format("{} [{}]", entry.text, entry.context);
@@ -20,7 +12,7 @@ std::string Describe(const LogEntry& entry) {
 
 } // namespace
 
-EngineTest::EngineTest() : m_dataFolder(MakeTemporaryFolder()) {
+EngineTest::EngineTest() : m_dataFolder(Files::MakeTemporaryFolder()) {
     Log::SetSink([this](const LogEntry& entry) { m_log.push_back(entry); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "allocations/AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/Essentials.h"
 #include "engine/content/Content.h"
@@ -70,16 +71,6 @@ protected:
 
 private:
     OrderedMap<std::string, std::string> m_files;
-};
-
-/// Counts the heap allocations that this thread makes while it exists.
-class AllocationCounter {
-public:
-    AllocationCounter();
-    size_t Count() const;
-
-private:
-    size_t m_start;
 };
 
 } // namespace Zorvik

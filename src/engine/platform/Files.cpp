@@ -75,6 +75,13 @@ fs::path DefaultDataFolder() {
     return fs::path(home && *home ? home : ".") / ".local" / "share" / kFolderName;
 }
 
+std::filesystem::path MakeTemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "dustmeadow-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        Fail("create", pattern, LastSystemError());
+    return pattern;
+}
+
 void WriteAtomically(const fs::path& path, std::string_view bytes) {
     const fs::path folder = CreateFolderOf(path);
     // The process id keeps two running copies of the game from writing into one another's draft.

@@ -20,6 +20,9 @@ namespace Files {
 /// Where a player's files live: $XDG_DATA_HOME/dustmeadow, or ~/.local/share/dustmeadow.
 std::filesystem::path DefaultDataFolder();
 
+/// A new, empty folder, which the caller removes. Throws FileError.
+std::filesystem::path MakeTemporaryFolder();
+
 /// Replaces a file, creating its folders. After a crash or a FileError it holds the old bytes or the new, whole.
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
 

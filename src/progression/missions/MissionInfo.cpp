@@ -6,6 +6,7 @@
 #include "engine/ui/Sprite.h"
 #include "progression/missions/MissionModules.h"
 #include "screens/upgrades/UpgradeDisplay.h"
+#include "stations/electricity/Electricity.h"
 #include "stations/unlocking/ACurrencyUnlockerInteraction.h"
 #include "world/entities/Entity.h"
 #include "world/interaction/AInteractable.h"
@@ -167,7 +168,7 @@ MissionEvent* InteractMissionInfo::FindEvent() const {
 
 uint64_t InteractMissionInfo::MissionStartProgress() const {
     const auto* structure = GetCurrentContext<StructureContext>();
-    return structure && structure->structureLayer == StructureContext::StructureLayer::WATER_WHEEL && false;
+    return structure && structure->structureLayer == StructureContext::StructureLayer::WATER_WHEEL && Electricity::IsActive();
 }
 
 } // namespace Zorvik

@@ -12,6 +12,7 @@ public:
     void Describe(Fields& fields) override;
     void Load() override;
 
+    const Ref<Joystick>& joystick() const { return m_joystick; }
     Vec2 direction() const { return m_joystick->Direction(); }
     float horizontal() const { return m_joystick->Horizontal(); }
     float vertical() const { return m_joystick->Vertical(); }

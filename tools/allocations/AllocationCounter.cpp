@@ -1,4 +1,4 @@
-#include "support/EngineTest.h"
+#include "allocations/AllocationCounter.h"
 
 #include <cstdlib>
 #include <new>

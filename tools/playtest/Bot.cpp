@@ -1,0 +1,302 @@
+#include "playtest/Bot.h"
+
+#include "core/economy/Currency.h"
+#include "core/save/GameDatas.h"
+#include "engine/Essentials.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Pointer.h"
+#include "playtest/Survey.h"
+#include "progression/branches/ProgressionManager.h"
+#include "progression/worlds/GameManager.h"
+#include "progression/guidance/TaskManager.h"
+#include "progression/guidance/TaskTutorialUI.h"
+#include "progression/missions/MainQuestManager.h"
+#include "stations/selling/MoneyStackInteractable.h"
+#include "stations/selling/SellingPoint.h"
+#include "ui/buttons/ZorvikButton.h"
+#include "ui/windows/UIManager.h"
+#include "world/input/InputManager.h"
+#include "world/input/JoystickInput.h"
+#include "world/missions/MissionTarget.h"
+
+namespace Zorvik {
+namespace {
+
+/// Game seconds without a finished mission after which the bot gives up.
+constexpr double kPatience = 600;
+/// How long a window or a mission card takes to settle for its picture.
+constexpr double kWindowSettles = 0.45;
+constexpr double kMissionSettles = 4;
+
+/// Absent between worlds and after the last mission of one.
+Ref<MissionController> RunningQuest() {
+    const Ref<MainQuestManager> manager = MainQuestManager::Instance();
+    const Ref<MissionController> quest = manager ? manager->mainQuestController() : nullptr;
+    return quest && quest->IsRunning() ? quest : nullptr;
+}
+
+Ref<AUIPopup> OpenPopup() {
+    const Ref<UIManager> windows = UIManager::Instance();
+    return windows && windows->HaveAnActivePopup() ? windows->activePopup() : nullptr;
+}
+
+bool IsHandShown() {
+    return TaskManager::Instance() && TaskManager::Instance()->IsUsingHand();
+}
+
+/// Whether something is in the way of steering.
+bool IsScreenCovered() {
+    return !Session::IsInWorld() || OpenPopup() || IsHandShown() || !Fingers::CanSteer();
+}
+
+/// The front-most button below an object that can be pressed, and plays no advert.
+Ref<ZorvikButton> FindButton(const SceneObject& window, std::string_view nameHas = {}) {
+    Ref<ZorvikButton> found;
+    for (const Ref<ZorvikButton>& button : window.GetComponentsInChildren<ZorvikButton>()) {
+        if (button->isInteractable() && !button->AdButton() && button->Name().find(nameHas) != std::string::npos &&
+            Fingers::Reach(button->GetObject()))
+            found = button;
+    }
+    return found;
+}
+
+std::string FileNameOf(std::string text) {
+    for (char& letter : text)
+        letter = std::isalnum(uint8_t(letter)) ? char(std::tolower(letter)) : '_';
+    return text;
+}
+
+} // namespace
+
+Report Play(Session& session, const PlayOptions& options) {
+    return Bot(session, options).Play();
+}
+
+Bot::Situation Bot::Situation::Now() {
+    const Ref<MissionController> quest = RunningQuest();
+    if (!quest)
+        return {.map = Map::Current().Id(), .isScreenCovered = IsScreenCovered()};
+    return {Map::Current().Id(),           quest->currentMission,       quest->HasMissionEvent(),
+            quest->CurrencyNeedValidated(), quest->CurrentTarget().Id(), IsScreenCovered()};
+}
+
+Bot::Bot(Session& session, PlayOptions options)
+    : m_session(session), m_options(std::move(options)), m_fingers([this] { Frame(); }), m_farmhand(m_fingers),
+      m_nextRestart(session.GameSeconds() + m_options.restartEvery) {
+    m_farmhand.onErrand = [this](const std::string& errand) {
+        if (errand != std::exchange(m_errand, errand) && m_options.isVerbose)
+            fmt::print("{:7.1f}    {} ({} in the purse)\n", m_session.GameSeconds(), errand, GameDatas::current().mainCurrency());
+    };
+}
+
+Report Bot::Play() {
+    m_session.Start();
+    try {
+        while (!IsFinished()) {
+            try {
+                Think();
+            } catch (const Rethink&) {
+                m_fingers.Lift();
+            }
+        }
+    } catch (const Stuck& stuck) {
+        fmt::print("Stuck: {}\n", stuck.why);
+    } catch (const TimeIsUp&) {
+        fmt::print("The time is up, in \"{}\"; the last errand was to {}.\n", m_missionTitle, m_errand);
+    }
+    Shoot("end");
+    m_session.Quit();
+    return MakeReport();
+}
+
+void Bot::Frame() {
+    if (m_options.restartEvery > 0 && m_session.GameSeconds() >= m_nextRestart) {
+        m_nextRestart += m_options.restartEvery;
+        m_fingers.Lift();
+        m_session.Quit();
+        m_session.Start();
+        throw Rethink();
+    }
+    m_session.Frame();
+    Observe();
+    if (IsFinished() || (m_assumed && *m_assumed != Situation::Now()))
+        throw Rethink();
+}
+
+void Bot::Observe() {
+    const double now = m_session.GameSeconds();
+    const Ref<AUIPopup> popup = OpenPopup();
+    const std::string window = popup ? TypeName(typeid(*popup)) : IsHandShown() ? "hand" : "";
+    if (window != std::exchange(m_lastWindow, window) && !window.empty())
+        m_dueShots.emplace_back(now + kWindowSettles, window);
+    std::erase_if(m_dueShots, [&](const auto& shot) { return shot.first <= now && (Shoot(shot.second), true); });
+    if (!Session::IsInWorld())
+        return;
+
+    const GameDatas& datas = GameDatas::current();
+    const std::vector<Ref<MissionLibrairy>>& libraries = MainQuestManager::Instance()->questLibrairies();
+    m_worlds.resize(std::max(libraries.size(), size_t(datas.currentMapIndex) + 1));
+    m_worlds[datas.currentMapIndex].seconds += Time::RealDelta();
+    if (!m_firstSale && Time::FrameCount() % 6 == 0 &&
+        std::ranges::any_of(Survey::All<SellingPoint>(), [](const auto& counter) { return counter->moneyStack()->Worth() > 0; }))
+        m_firstSale = now;
+
+    int done = 0;
+    m_missionsTotal = 0;
+    for (const Ref<MissionLibrairy>& library : libraries) {
+        const int milestone = datas.OnMilestoneRead(library->Name());
+        done += milestone < 0 ? int(library->allMissions.size()) : milestone;
+        m_missionsTotal += int(library->allMissions.size());
+    }
+    if (done != m_missionsDone) {
+        if (m_missionsDone >= 0) {
+            m_longestMission = std::max(m_longestMission, now - m_lastMissionEnd);
+            fmt::print("{:7.1f}  {:3} {:<28} {:5.0f} s {:7} in the purse\n", now, m_missionsDone, m_missionTitle, now - m_lastMissionEnd, datas.mainCurrency());
+            m_lastMissionEnd = now;
+        }
+        m_missionsDone = done;
+        MeasureCompletion();
+        m_dueShots.emplace_back(now + kMissionSettles, fmt::format("mission_{}", done));
+    }
+    if (const Ref<MissionController> quest = RunningQuest())
+        m_missionTitle = quest->currentMission->missionInfo->title();
+
+    if (now - m_lastMissionEnd > kPatience) {
+        const Vec3 place = Survey::Player().GetTransform().Position();
+        throw Stuck{fmt::format("mission {}, \"{}\", at ({:.1f}, {:.1f}) in {}{}. The last errand was to {}.", done, m_missionTitle, place.x, place.z,
+                                Map::Current()->mapID, window.empty() ? "" : ", behind " + window, m_errand)};
+    }
+}
+
+void Bot::MeasureCompletion() {
+    const std::vector<Ref<Map>>& maps = GameManager::Instance()->maps;
+    const std::vector<int>& purchases = GameDatas::current().currentAmountOfUnlockedAndUpgradedStructures;
+    for (size_t i = 0; i < std::min(maps.size(), m_worlds.size()); ++i) {
+        if (const Ref<ProgressionManager> chain = maps[i]->GetComponentInChildren<ProgressionManager>())
+            m_worlds[i].completion = float(purchases.at(i)) / float(chain->GetTotalAmountOfUnlockerCountedInProgression());
+    }
+}
+
+void Bot::Think() {
+    m_assumed.reset();
+    if (AnswerScreens())
+        return;
+    m_assumed = Situation::Now();
+    const Ref<MissionController> quest = RunningQuest();
+    if (quest && quest->HasMissionEvent())
+        Pursue(*quest);
+    else
+        m_fingers.Wait(0.25);
+}
+
+bool Bot::AnswerScreens() {
+    const Ref<MissionController> quest = RunningQuest();
+    if (quest && !quest->HasMissionEvent() && !IsScreenCovered()) {
+        if (const Ref<ZorvikButton> claim = FindButton(UIManager::Instance()->GetObject(), "Claim"))
+            return m_fingers.Tap(claim->GetObject());
+    }
+    if (!IsScreenCovered())
+        return false;
+
+    // Long enough to see what it is.
+    m_fingers.Wait(0.5);
+    if (IsHandShown()) {
+        const Vec2 point(World::Get().FindFirst<HandHotSpot>()->GetTransform().Position());
+        m_fingers.Tap(point);
+    } else if (const Ref<AUIPopup> popup = OpenPopup()) {
+        AnswerPopup(*popup);
+    }
+    return true;
+}
+
+void Bot::AnswerPopup(AUIPopup& popup) {
+    const Ref<MissionController> quest = RunningQuest();
+    const Ref<MissionTarget> target = quest ? quest->CurrentTarget() : nullptr;
+    if (target && target->GetTransform().IsChildOf(popup.GetTransform()) && quest->CurrencyNeedValidated()) {
+        // The row may still be sliding into view.
+        for (int tries = 0; tries < 10; ++tries, m_fingers.Wait(0.5)) {
+            const Ref<ZorvikButton> buy = target->GetComponentInParent<ZorvikButton>();
+            if (m_fingers.Tap(buy ? buy->GetObject() : target->GetObject()))
+                return;
+        }
+    }
+    if (const Ref<ZorvikButton> accept = FindButton(popup.GetObject(), "Accept"))
+        m_fingers.Tap(accept->GetObject());
+    else if (popup.BackInputAllowed())
+        m_fingers.Hit(Key::Back);
+    else if (const Ref<ZorvikButton> button = FindButton(popup.GetObject()))
+        m_fingers.Tap(button->GetObject());
+    else
+        m_fingers.Tap(RectTransform::Of(popup.GetObject())->ScreenCenter());
+}
+
+void Bot::Pursue(MissionController& quest) {
+    const MissionInfo& mission = *quest.currentMission->missionInfo;
+    const Ref<MissionTarget> target = quest.CurrentTarget();
+    if (const auto* currency = mission.GetCurrentContext<CurrencyContext>()) {
+        if (mission.verb == VerbType::Spend && target)
+            m_farmhand.Supply(target);
+        else
+            m_farmhand.Obtain(currency->currencyType);
+        return;
+    }
+    // With no target, a renovation is running.
+    if (!target)
+        return m_farmhand.Earn();
+
+    // Goods first: the helpers earn money meanwhile.
+    std::optional<CurrencyType> lacking;
+    for (const auto& need : quest.currentCurrencyNeeds) {
+        if (need->amountNeeded() > 0 && (!lacking || *lacking == Currency::CurrentWorldMoney()))
+            lacking = need->currencyType;
+    }
+    if (lacking)
+        return m_farmhand.Obtain(*lacking);
+
+    if (!target->GetTransform().IsChildOf(Map::Current()->GetTransform())) {
+        // It is in a window, and the hand has gone: the card's hint leads there again.
+        if (const Ref<ZorvikButton> hint = FindButton(UIManager::Instance()->GetObject(), "Hint"))
+            m_fingers.Tap(hint->GetObject());
+        return m_fingers.Wait(0.5);
+    }
+    m_farmhand.StandAt(target->GetTransform());
+    if (const Ref<ZorvikButton> button = quest.CurrencyNeedValidated() ? FindButton(Map::Current()->GetObject()) : nullptr) {
+        m_fingers.Tap(button->GetObject());
+        m_fingers.Wait(1);
+    }
+}
+
+void Bot::Shoot(const std::string& subject) {
+    if (m_options.shotsFolder.empty())
+        return;
+    std::filesystem::create_directories(m_options.shotsFolder);
+    Rendering::SaveFrame(m_options.shotsFolder / fmt::format("{:03}_{}.png", m_shotCount++, FileNameOf(subject)));
+}
+
+bool Bot::IsFinished() const {
+    return m_missionsDone >= (m_options.untilMission > 0 ? std::min(m_options.untilMission, m_missionsTotal) : m_missionsTotal);
+}
+
+Report Bot::MakeReport() const {
+    nlohmann::ordered_json worlds = nlohmann::ordered_json::array();
+    for (const WorldFigures& world : m_worlds)
+        worlds.push_back({{"game_seconds", Round(world.seconds)}, {"completion", world.completion}});
+    const auto tenths = [](double seconds) { return Round(seconds * 10) / 10; };
+    return {{
+                {"complete", m_missionsDone == m_missionsTotal},
+                {"missions_done", std::max(m_missionsDone, 0)},
+                {"missions_total", m_missionsTotal},
+                {"game_seconds", tenths(m_session.GameSeconds())},
+                {"wall_seconds", tenths(m_session.WallSeconds())},
+                {"first_sale_seconds", m_firstSale ? nlohmann::ordered_json(tenths(*m_firstSale)) : nullptr},
+                {"longest_mission_seconds", tenths(m_longestMission)},
+                {"worlds", worlds},
+                {"errors", m_session.ErrorCount()},
+                {"state_hash", m_session.SaveHash()},
+            },
+            IsFinished() && m_session.ErrorCount() == 0};
+}
+
+} // namespace Zorvik

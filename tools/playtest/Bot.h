@@ -1,0 +1,76 @@
+#pragma once
+
+#include "playtest/Commands.h"
+#include "playtest/Farmhand.h"
+
+namespace Zorvik {
+
+class AUIPopup;
+class MissionController;
+
+/// Plays as a patient player would: answers the windows, follows the missions, and works for what they cost. It reads
+/// the game freely, but acts only through its Fingers, and never watches a rewarded video.
+class Bot {
+public:
+    Bot(Session& session, PlayOptions options);
+
+    /// Until the missions asked for are done, or it is stuck, or the time is up. Then it quits the game.
+    Report Play();
+
+private:
+    /// Thrown by a frame to break an errand off.
+    struct Rethink {};
+    struct Stuck {
+        std::string why;
+    };
+    struct WorldFigures {
+        double seconds = 0;
+        float completion = 0;
+    };
+    /// What an errand takes for granted.
+    struct Situation {
+        ObjectId map;
+        const void* mission = nullptr;
+        bool isInProgress = false;
+        bool isNeedMet = false;
+        ObjectId target;
+        bool isScreenCovered = false;
+
+        static Situation Now();
+        bool operator==(const Situation&) const = default;
+    };
+
+    void Frame();
+    void Observe();
+    void MeasureCompletion();
+    void Think();
+    bool AnswerScreens();
+    void AnswerPopup(AUIPopup& popup);
+    void Pursue(MissionController& quest);
+    void Shoot(const std::string& subject);
+    bool IsFinished() const;
+    Report MakeReport() const;
+
+    Session& m_session;
+    PlayOptions m_options;
+    Fingers m_fingers;
+    Farmhand m_farmhand;
+    /// Set while an errand runs.
+    std::optional<Situation> m_assumed;
+    std::string m_errand;
+    double m_nextRestart;
+
+    int m_missionsDone = -1;
+    int m_missionsTotal = 0;
+    std::string m_missionTitle;
+    double m_lastMissionEnd = 0;
+    double m_longestMission = 0;
+    std::optional<double> m_firstSale;
+    std::vector<WorldFigures> m_worlds;
+    int m_shotCount = 0;
+    /// What to draw a picture of, and when.
+    std::vector<std::pair<double, std::string>> m_dueShots;
+    std::string m_lastWindow;
+};
+
+} // namespace Zorvik

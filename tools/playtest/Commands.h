@@ -1,0 +1,33 @@
+#pragma once
+
+#include "playtest/Session.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Zorvik {
+
+/// What a command found: the figures of its last line, and whether it succeeded.
+struct Report {
+    nlohmann::ordered_json figures;
+    bool isSuccess = false;
+};
+
+struct PlayOptions {
+    /// Stops once that many missions are done; 0 for all.
+    int untilMission = 0;
+    /// Game seconds between restarts; 0 for none.
+    double restartEvery = 0;
+    /// Where to draw a picture of each mission and window; empty for none.
+    std::filesystem::path shotsFolder;
+    /// Prints each errand of the bot.
+    bool isVerbose = false;
+};
+
+/// Lets the bot play from the save to the last mission.
+Report Play(Session& session, const PlayOptions& options);
+/// Drags, taps, presses keys, pauses and restarts at random until the time is up.
+Report Monkey(Session& session);
+/// Measures frames in the busiest places of each world.
+Report Bench(Session& session);
+
+} // namespace Zorvik

@@ -1,0 +1,282 @@
+#include "playtest/Farmhand.h"
+
+#include "characters/customers/CustomerEM.h"
+#include "characters/customers/CustomerLine.h"
+#include "core/economy/Currency.h"
+#include "core/save/GameDatas.h"
+#include "core/utility/VectorExtensions.h"
+#include "engine/Essentials.h"
+#include "engine/navigation/NavigationMesh.h"
+#include "engine/navigation/NavigationSurface.h"
+#include "playtest/Survey.h"
+#include "stations/converters/CurrencyConverter.h"
+#include "stations/fields/FieldInteractables.h"
+#include "stations/fields/FieldsManager.h"
+#include "stations/selling/CashierPointInteractable.h"
+#include "stations/selling/MoneyStackInteractable.h"
+#include "stations/selling/SellingPoint.h"
+#include "stations/selling/SellingPointInteractable.h"
+#include "stations/selling/TrashInteractable.h"
+#include "world/entities/Entity.h"
+#include "world/handover/CurrencyStockerInteractable.h"
+#include "world/interaction/InteractionZone.h"
+#include "world/missions/MissionTarget.h"
+#include "world/stacks/StackEM.h"
+
+namespace Zorvik {
+namespace {
+
+using namespace Survey;
+
+/// A walk or a stay that takes longer has gone wrong; the bot gives it up and thinks again.
+constexpr double kLongestWalk = 25;
+constexpr double kLongestStay = 12;
+/// Deeper than any chain of production.
+constexpr int kDeepestChain = 5;
+
+const StackEM& Stack() {
+    return *Player().Stack();
+}
+
+bool IsOfUse(AInteractable& interactable) {
+    return interactable.IsActiveAndEnabled() && interactable.EntityInteractPrediction(Player());
+}
+
+Ref<FieldsManager> FieldOf(CurrencyType crop) {
+    return Nearest(All<FieldsManager>(), [crop](const FieldsManager& field) {
+        const Ref<PlantCutInteractable> patch = field.GetComponentInChildren<PlantCutInteractable>();
+        return patch && patch->currencyType == crop;
+    });
+}
+
+/// The orders of the customers in front.
+std::vector<CustomerTrade> OpenOrders(const CustomerLine& line) {
+    std::vector<CustomerTrade> orders;
+    for (const Ref<CustomerEM>& customer : line.servedCustomers()) {
+        if (customer && customer->CurrentTrade().requestAmount > 0)
+            orders.push_back(customer->CurrentTrade());
+    }
+    return orders;
+}
+
+bool NeedsCashier(const CustomerLine& line) {
+    const SellingPoint& counter = *line.sellingPoint();
+    const auto isInStock = [&](const CustomerTrade& order) { return counter.dropZone()->CanCompleteTrade(order); };
+    return !counter.cashierZone()->HasHelper() && std::ranges::any_of(OpenOrders(line), isInStock);
+}
+
+/// The dearest good that a customer waits for; `Unknown` if nobody waits. Those behind wait just as long.
+CurrencyType MostWantedGood() {
+    CurrencyType wanted = CurrencyType::Unknown;
+    for (const Ref<CustomerLine>& line : All<CustomerLine>()) {
+        for (const CustomerTrade& order : OpenOrders(*line)) {
+            if (!line->sellingPoint()->dropZone()->CanCompleteTrade(order) &&
+                (wanted == CurrencyType::Unknown || Currency::Of(order.requestType).sellingPrice > Currency::Of(wanted).sellingPrice))
+                wanted = order.requestType;
+        }
+    }
+    return wanted;
+}
+
+/// Whether the station behind an input is waiting for more of its good.
+bool IsShort(const MissionTarget& input) {
+    const Ref<CurrencyStockerInteractable> hopper = InteractableAt(input).As<CurrencyStockerInteractable>();
+    if (!hopper)
+        return true;
+    const Ref<CurrencyConverter> converter = hopper->GetComponentInParent<CurrencyConverter>();
+    const int enough = converter ? converter->GetRequiredInputCurrencyAmount(GoodOf(input)) : 1;
+    return hopper->GetAmountOfCurrencyInStock(GoodOf(input)) < enough;
+}
+
+} // namespace
+
+void Farmhand::StandAt(const Ref<Transform>& place) {
+    onErrand("go to " + place->GetObject().Path());
+    WalkTo(place);
+    m_fingers.Wait(0.5);
+}
+
+void Farmhand::Obtain(CurrencyType good, int depth) {
+    if (good == CurrencyType::AnyMoney || good == Currency::CurrentWorldMoney())
+        return Earn();
+    if (depth > kDeepestChain)
+        return m_fingers.Wait(0.5);
+    if (MakeRoomFor(good))
+        return;
+    if (const Ref<FieldsManager> field = FieldOf(good))
+        return WorkField(*field);
+
+    const std::vector<Ref<MissionTarget>> sources = Targets(VerbType::Get, good);
+    for (const Ref<MissionTarget>& source : sources) {
+        if (const Ref<AInteractable> output = InteractableAt(*source); output && IsOfUse(*output))
+            return Use(output);
+    }
+    if (sources.empty()) {
+        onErrand("find no source of " + EnumName(good));
+        return m_fingers.Wait(0.5);
+    }
+    Resupply(StationOf(*sources.front()), depth);
+}
+
+void Farmhand::Supply(const Ref<MissionTarget>& sink, int depth) {
+    const CurrencyType good = GoodOf(*sink);
+    if (Carried(good) == 0)
+        return Obtain(good, depth + 1);
+    if (const Ref<AInteractable> input = InteractableAt(*sink); input && IsOfUse(*input))
+        return Use(input);
+    // It is full: help it along, by selling or by taking its products away.
+    if (!sink->GetComponentInParent<SellingPoint>()) {
+        for (const Ref<MissionTarget>& target : StationOf(*sink).GetComponentsInChildren<MissionTarget>()) {
+            const Ref<AInteractable> output = target->verbType == VerbType::Get ? InteractableAt(*target) : nullptr;
+            if (output && GoodOf(*target) != CurrencyType::Unknown && IsOfUse(*output))
+                return Use(output);
+        }
+    }
+    if (depth > 0)
+        return m_fingers.Wait(0.5);
+    Earn();
+}
+
+void Farmhand::Earn() {
+    // The bills are worth a walk once they would swell the purse by a good share.
+    const int worthTheWalk = 5 + int(GameDatas::current().mainCurrency() / 8);
+    if (SellWhatIsCarried() || ServeCustomers() || CollectBills(worthTheWalk))
+        return;
+    if (const CurrencyType wanted = MostWantedGood(); wanted != CurrencyType::Unknown)
+        Obtain(wanted);
+    else if (!CollectBills(1))
+        m_fingers.Wait(0.5);
+}
+
+void Farmhand::WalkTo(const Ref<Transform>& place, float tolerance) {
+    const double deadline = Time::RealNow() + kLongestWalk;
+    double nextCheck = Time::RealNow() + 1;
+    Vec3 checkpoint = Player().GetTransform().Position();
+    while (place && Time::RealNow() < deadline && StepToward(place->Position(), tolerance)) {
+        if (Time::RealNow() < nextCheck)
+            continue;
+        const Vec3 position = Player().GetTransform().Position();
+        // Caught on a corner: wriggle free.
+        if (glm::distance(position, std::exchange(checkpoint, position)) < 0.2f) {
+            const Vec3 aside = Normalized(Flatten(m_chance.OnUnitSphere()));
+            for (int frame = 0; frame < 15; ++frame)
+                m_fingers.Steer(aside);
+        }
+        nextCheck = Time::RealNow() + 1;
+    }
+    m_fingers.Lift();
+}
+
+bool Farmhand::StepToward(Vec3 point, float tolerance) {
+    constexpr float kCornerCut = 0.25f;
+    constexpr float kLeastTilt = 0.4f;
+    const Vec3 position = Player().GetTransform().Position();
+    const NavigationPath path = Map::Current()->GetComponent<NavigationSurface>()->Mesh().FindPath(position, point);
+    const float distance = glm::length(Flatten((path.corners.empty() ? point : path.corners.back()) - position));
+    if (distance < tolerance)
+        return false;
+
+    Vec3 next = point;
+    for (size_t i = 1; i < path.corners.size(); ++i) {
+        next = path.corners[i];
+        if (glm::length(Flatten(next - position)) > kCornerCut)
+            break;
+    }
+    m_fingers.Steer(Normalized(Flatten(next - position)) * std::clamp(distance, kLeastTilt, 1.0f));
+    return true;
+}
+
+void Farmhand::Use(const Ref<AInteractable>& interactable) {
+    onErrand("use " + interactable->GetObject().Path());
+    WalkTo(interactable->interactionZone()->interactPosForAI());
+    const double deadline = Time::RealNow() + kLongestStay;
+    do
+        m_fingers.Wait(0.25);
+    while (interactable && IsOfUse(*interactable) && Time::RealNow() < deadline);
+}
+
+void Farmhand::WorkField(FieldsManager& field) {
+    const auto ripe = [&] { return Nearest(field.grownPatches(), [](const PlantingPatch&) { return true; }); };
+    if (ripe()) {
+        onErrand("harvest " + field.Name());
+        const double deadline = Time::RealNow() + kLongestWalk;
+        while (ripe() && !Stack().IsFull() && Time::RealNow() < deadline) {
+            if (!StepToward(ripe()->GetTransform().Position(), 0.1f))
+                m_fingers.Wait(0);
+        }
+        m_fingers.Lift();
+        m_fingers.Wait(0);
+    } else if (!field.plantedPatches().empty()) {
+        StandAt(field.plantedPatches().front()->GetTransform());
+    } else if (Carried(CurrencyType::Seed) > 0) {
+        Use(field.GetComponentInChildren<FieldInteractable>());
+    } else {
+        Obtain(CurrencyType::Seed);
+    }
+}
+
+void Farmhand::Resupply(const SceneObject& station, int depth) {
+    std::vector<Ref<MissionTarget>> inputs = station.GetComponentsInChildren<MissionTarget>();
+    std::erase_if(inputs, [](const Ref<MissionTarget>& input) {
+        return input->verbType != VerbType::Spend || GoodOf(*input) == CurrencyType::Unknown || !IsShort(*input);
+    });
+    if (inputs.empty()) {
+        onErrand("wait for " + station.Name());
+        return m_fingers.Wait(0.5);
+    }
+    const auto isCarried = [](const Ref<MissionTarget>& input) { return Carried(GoodOf(*input)) > 0; };
+    const auto carried = std::ranges::find_if(inputs, isCarried);
+    Supply(carried == inputs.end() ? inputs.front() : *carried, depth + 1);
+}
+
+bool Farmhand::MakeRoomFor(CurrencyType good) {
+    if (!Currency::Of(good).isStackable || !Stack().IsFull())
+        return false;
+    for (const CurrencyInstance& item : Stack().Items()) {
+        for (const Ref<MissionTarget>& sink : Targets(VerbType::Spend, item.currencyType)) {
+            if (const Ref<AInteractable> input = InteractableAt(*sink); input && IsOfUse(*input)) {
+                Use(input);
+                return true;
+            }
+        }
+    }
+    if (const Ref<TrashInteractable> bin = Nearest(All<TrashInteractable>(), IsOfUse))
+        Use(bin);
+    else if (!ServeCustomers())
+        m_fingers.Wait(0.5);
+    return true;
+}
+
+bool Farmhand::CollectBills(int leastWorth) {
+    const Ref<MoneyStackInteractable> pile =
+        Nearest(All<MoneyStackInteractable>(), [&](const MoneyStackInteractable& bills) { return bills.Worth() >= leastWorth; });
+    if (pile)
+        StandAt(pile->interactionZone()->GetTransform());
+    return bool(pile);
+}
+
+bool Farmhand::SellWhatIsCarried() {
+    const Ref<SellingPointInteractable> counter = Nearest(All<SellingPointInteractable>(), IsOfUse);
+    if (counter)
+        Use(counter);
+    return bool(counter);
+}
+
+bool Farmhand::ServeCustomers() {
+    const Ref<CustomerLine> line = Nearest(All<CustomerLine>(), NeedsCashier);
+    if (!line)
+        return false;
+    const Ref<SellingPoint> counter = line->sellingPoint();
+    onErrand("serve at " + counter->Name());
+    WalkTo(counter->cashierZone()->interactionZone()->interactPosForAI());
+    // The next customer needs a moment to step up.
+    constexpr double kPatience = 2.5;
+    const double deadline = Time::RealNow() + 2 * kLongestStay;
+    for (double busy = Time::RealNow(); Time::RealNow() < std::min(deadline, busy + kPatience); m_fingers.Wait(0.25)) {
+        if (NeedsCashier(*line))
+            busy = Time::RealNow();
+    }
+    return true;
+}
+
+} // namespace Zorvik

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/economy/CurrencyType.h"
+#include "engine/base/Random.h"
+#include "playtest/Fingers.h"
+#include "world/missions/VerbType.h"
+
+#include <string>
+#include <vector>
+
+namespace Zorvik {
+
+class AInteractable;
+class FieldsManager;
+class MissionTarget;
+class Transform;
+
+/// The bot's legs and its sense of the farm. It finds its way by the targets that missions point at, so a new station
+/// needs nothing here. Each errand is short and does the next useful thing; the bot then thinks again.
+class Farmhand {
+public:
+    explicit Farmhand(Fingers& fingers) : m_fingers(fingers) {}
+
+    /// Goes somewhere and stands there for a moment.
+    void StandAt(const Ref<Transform>& place);
+    /// Works toward having more of a good or of the world's money, whatever that takes first.
+    void Obtain(CurrencyType good, int depth = 0);
+    /// Works toward handing a good over at that target.
+    void Supply(const Ref<MissionTarget>& sink, int depth = 0);
+    void Earn();
+
+    /// Called with what it is about to do.
+    std::function<void(const std::string&)> onErrand;
+
+private:
+    void WalkTo(const Ref<Transform>& place, float tolerance = 0.3f);
+    /// Steers for one frame along the way to a point; false if it is there.
+    bool StepToward(Vec3 point, float tolerance);
+    /// Stands in a zone for as long as that is of use.
+    void Use(const Ref<AInteractable>& interactable);
+
+    void WorkField(FieldsManager& field);
+    void Resupply(const SceneObject& station, int depth);
+    /// Gets rid of what is on the stack, but for one good; false if there is enough room as it is.
+    bool MakeRoomFor(CurrencyType good);
+    bool CollectBills(int leastWorth);
+    bool SellWhatIsCarried();
+    bool ServeCustomers();
+
+    Fingers& m_fingers;
+    RandomStream m_chance;
+};
+
+} // namespace Zorvik
