@@ -40,7 +40,8 @@ double Percentile99(std::vector<double> values) {
 
 class Benchmark {
 public:
-    explicit Benchmark(Session& session) : m_session(session), m_fingers([&session] { session.Frame(); }), m_farmhand(m_fingers) {
+    explicit Benchmark(Session& session)
+        : m_session(session), m_fingers([&session] { session.Frame(); }), m_farmhand(m_fingers) {
         m_farmhand.onErrand = [](const std::string&) {};
     }
 
@@ -65,13 +66,13 @@ public:
     /// `processMilliseconds` is what the process took to reach main.
     void MeasureDrawing(double processMilliseconds) {
         KeepWorst("startup_ms", processMilliseconds + MillisecondsOf([this] {
-            m_session.Start();
-            Rendering::RequireContext();
-            while (!Map::Current()) {
-                m_session.Frame();
-                Draw();
-            }
-        }));
+                                    m_session.Start();
+                                    Rendering::RequireContext();
+                                    while (!Map::Current()) {
+                                        m_session.Frame();
+                                        Draw();
+                                    }
+                                }));
         ForEachWorld([this] {
             std::vector<double> times;
             int frame = 0;
@@ -89,7 +90,9 @@ public:
         m_session.Quit();
     }
 
-    void KeepWorst(const char* key, double value) { figures[key] = std::max(figures.value(key, 0.0), Round(value * 1000) / 1000); }
+    void KeepWorst(const char* key, double value) {
+        figures[key] = std::max(figures.value(key, 0.0), Round(value * 1000) / 1000);
+    }
 
     nlohmann::ordered_json figures = nlohmann::ordered_json::object();
 

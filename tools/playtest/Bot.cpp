@@ -9,10 +9,11 @@
 #include "engine/ui/Pointer.h"
 #include "playtest/Survey.h"
 #include "progression/branches/ProgressionManager.h"
-#include "progression/worlds/GameManager.h"
 #include "progression/guidance/TaskManager.h"
 #include "progression/guidance/TaskTutorialUI.h"
 #include "progression/missions/MainQuestManager.h"
+#include "progression/worlds/GameManager.h"
+#include "screens/startup/GDPRPopup.h"
 #include "stations/selling/MoneyStackInteractable.h"
 #include "stations/selling/SellingPoint.h"
 #include "ui/buttons/ZorvikButton.h"
@@ -38,8 +39,11 @@ Ref<MissionController> RunningQuest() {
 }
 
 Ref<AUIPopup> OpenPopup() {
+    // The terms stand outside the window manager.
+    if (!Session::IsInWorld())
+        return World::Get().FindFirst<GDPRPopup>();
     const Ref<UIManager> windows = UIManager::Instance();
-    return windows && windows->HaveAnActivePopup() ? windows->activePopup() : nullptr;
+    return windows->HaveAnActivePopup() ? windows->activePopup() : nullptr;
 }
 
 bool IsHandShown() {
@@ -78,8 +82,9 @@ Bot::Situation Bot::Situation::Now() {
     const Ref<MissionController> quest = RunningQuest();
     if (!quest)
         return {.map = Map::Current().Id(), .isScreenCovered = IsScreenCovered()};
-    return {Map::Current().Id(),           quest->currentMission,       quest->HasMissionEvent(),
-            quest->CurrencyNeedValidated(), quest->CurrentTarget().Id(), IsScreenCovered()};
+    return {Map::Current().Id(),         quest->currentMission,
+            quest->HasMissionEvent(),    quest->CurrencyNeedValidated(),
+            quest->CurrentTarget().Id(), IsScreenCovered()};
 }
 
 Bot::Bot(Session& session, PlayOptions options)
@@ -87,7 +92,8 @@ Bot::Bot(Session& session, PlayOptions options)
       m_nextRestart(session.GameSeconds() + m_options.restartEvery) {
     m_farmhand.onErrand = [this](const std::string& errand) {
         if (errand != std::exchange(m_errand, errand) && m_options.isVerbose)
-            fmt::print("{:7.1f}    {} ({} in the purse)\n", m_session.GameSeconds(), errand, GameDatas::current().mainCurrency());
+            fmt::print("{:7.1f}    {} ({} in the purse)\n", m_session.GameSeconds(), errand,
+                       GameDatas::current().mainCurrency());
     };
 }
 
@@ -140,7 +146,8 @@ void Bot::Observe() {
     m_worlds.resize(std::max(libraries.size(), size_t(datas.currentMapIndex) + 1));
     m_worlds[datas.currentMapIndex].seconds += Time::RealDelta();
     if (!m_firstSale && Time::FrameCount() % 6 == 0 &&
-        std::ranges::any_of(Survey::All<SellingPoint>(), [](const auto& counter) { return counter->moneyStack()->Worth() > 0; }))
+        std::ranges::any_of(Survey::All<SellingPoint>(),
+                            [](const auto& counter) { return counter->moneyStack()->Worth() > 0; }))
         m_firstSale = now;
 
     int done = 0;
@@ -153,7 +160,8 @@ void Bot::Observe() {
     if (done != m_missionsDone) {
         if (m_missionsDone >= 0) {
             m_longestMission = std::max(m_longestMission, now - m_lastMissionEnd);
-            fmt::print("{:7.1f}  {:3} {:<28} {:5.0f} s {:7} in the purse\n", now, m_missionsDone, m_missionTitle, now - m_lastMissionEnd, datas.mainCurrency());
+            fmt::print("{:7.1f}  {:3} {:<28} {:5.0f} s {:7} in the purse\n", now, m_missionsDone, m_missionTitle,
+                       now - m_lastMissionEnd, datas.mainCurrency());
             m_lastMissionEnd = now;
         }
         m_missionsDone = done;
@@ -165,8 +173,9 @@ void Bot::Observe() {
 
     if (now - m_lastMissionEnd > kPatience) {
         const Vec3 place = Survey::Player().GetTransform().Position();
-        throw Stuck{fmt::format("mission {}, \"{}\", at ({:.1f}, {:.1f}) in {}{}. The last errand was to {}.", done, m_missionTitle, place.x, place.z,
-                                Map::Current()->mapID, window.empty() ? "" : ", behind " + window, m_errand)};
+        throw Stuck{fmt::format("mission {}, \"{}\", at ({:.1f}, {:.1f}) in {}{}. The last errand was to {}.", done,
+                                m_missionTitle, place.x, place.z, Map::Current()->mapID,
+                                window.empty() ? "" : ", behind " + window, m_errand)};
     }
 }
 
@@ -175,7 +184,8 @@ void Bot::MeasureCompletion() {
     const std::vector<int>& purchases = GameDatas::current().currentAmountOfUnlockedAndUpgradedStructures;
     for (size_t i = 0; i < std::min(maps.size(), m_worlds.size()); ++i) {
         if (const Ref<ProgressionManager> chain = maps[i]->GetComponentInChildren<ProgressionManager>())
-            m_worlds[i].completion = float(purchases.at(i)) / float(chain->GetTotalAmountOfUnlockerCountedInProgression());
+            m_worlds[i].completion =
+                float(purchases.at(i)) / float(chain->GetTotalAmountOfUnlockerCountedInProgression());
     }
 }
 
@@ -262,7 +272,8 @@ void Bot::Pursue(MissionController& quest) {
         return m_fingers.Wait(0.5);
     }
     m_farmhand.StandAt(target->GetTransform());
-    if (const Ref<ZorvikButton> button = quest.CurrencyNeedValidated() ? FindButton(Map::Current()->GetObject()) : nullptr) {
+    if (const Ref<ZorvikButton> button =
+            quest.CurrencyNeedValidated() ? FindButton(Map::Current()->GetObject()) : nullptr) {
         m_fingers.Tap(button->GetObject());
         m_fingers.Wait(1);
     }
@@ -276,7 +287,8 @@ void Bot::Shoot(const std::string& subject) {
 }
 
 bool Bot::IsFinished() const {
-    return m_missionsDone >= (m_options.untilMission > 0 ? std::min(m_options.untilMission, m_missionsTotal) : m_missionsTotal);
+    return m_missionsDone >=
+           (m_options.untilMission > 0 ? std::min(m_options.untilMission, m_missionsTotal) : m_missionsTotal);
 }
 
 Report Bot::MakeReport() const {

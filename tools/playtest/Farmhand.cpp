@@ -71,7 +71,8 @@ CurrencyType MostWantedGood() {
     for (const Ref<CustomerLine>& line : All<CustomerLine>()) {
         for (const CustomerTrade& order : OpenOrders(*line)) {
             if (!line->sellingPoint()->dropZone()->CanCompleteTrade(order) &&
-                (wanted == CurrencyType::Unknown || Currency::Of(order.requestType).sellingPrice > Currency::Of(wanted).sellingPrice))
+                (wanted == CurrencyType::Unknown ||
+                 Currency::Of(order.requestType).sellingPrice > Currency::Of(wanted).sellingPrice))
                 wanted = order.requestType;
         }
     }
@@ -249,7 +250,8 @@ bool Farmhand::MakeRoomFor(CurrencyType good) {
 
 bool Farmhand::CollectBills(int leastWorth) {
     const Ref<MoneyStackInteractable> pile =
-        Nearest(All<MoneyStackInteractable>(), [&](const MoneyStackInteractable& bills) { return bills.Worth() >= leastWorth; });
+        Nearest(All<MoneyStackInteractable>(),
+                [&](const MoneyStackInteractable& bills) { return bills.Worth() >= leastWorth; });
     if (pile)
         StandAt(pile->interactionZone()->GetTransform());
     return bool(pile);

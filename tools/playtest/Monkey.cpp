@@ -77,7 +77,8 @@ private:
 
     /// Runs straight at a zone, whatever is in the way, and stays a while.
     void VisitAZone() {
-        const Ref<InteractionZone> zone = Session::IsInWorld() ? PickOne(World::Get().FindAll<InteractionZone>()) : nullptr;
+        const Ref<InteractionZone> zone =
+            Session::IsInWorld() ? PickOne(World::Get().FindAll<InteractionZone>()) : nullptr;
         for (int frames = m_chance.Range(30, 400); frames > 0 && zone; --frames) {
             const Vec3 way = zone->GetTransform().Position() - Map::Current()->playerEntity->GetTransform().Position();
             if (glm::length(way) < 0.5f)
@@ -123,7 +124,8 @@ Report Monkey(Session& session) {
     } catch (const TimeIsUp&) {
         session.Quit();
     }
-    return {{{"game_seconds", Round(session.GameSeconds())}, {"errors", session.ErrorCount()}}, session.ErrorCount() == 0};
+    return {{{"game_seconds", Round(session.GameSeconds())}, {"errors", session.ErrorCount()}},
+            session.ErrorCount() == 0};
 }
 
 } // namespace Zorvik

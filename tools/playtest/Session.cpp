@@ -14,7 +14,8 @@ constexpr size_t kLargestSave = 1 << 24;
 
 } // namespace
 
-Session::Session(SessionOptions options) : m_options(std::move(options)), m_ownsDataFolder(m_options.dataFolder.empty()) {
+Session::Session(SessionOptions options)
+    : m_options(std::move(options)), m_ownsDataFolder(m_options.dataFolder.empty()) {
     if (m_ownsDataFolder)
         m_options.dataFolder = Files::MakeTemporaryFolder();
     Log::SetSink([this](const LogEntry& entry) { OnLog(entry); });

@@ -11,14 +11,18 @@ int main(int argc, char** argv) try {
     app.require_subcommand(1)->fallthrough();
     SessionOptions options{.contentFolder = FindContentFolder()};
     app.add_option("--seed", options.seed, "Of all chance")->capture_default_str();
-    app.add_option("--data-dir", options.dataFolder, "Where the save is (default: a fresh temporary folder)")->type_name("DIR");
+    app.add_option("--data-dir", options.dataFolder, "Where the save is (default: a fresh temporary folder)")
+        ->type_name("DIR");
     app.add_option("--content", options.contentFolder, "The content folder")->type_name("DIR");
-    const CLI::Option* seconds = app.add_option("--seconds", options.seconds, "The limit, in game time")->check(CLI::PositiveNumber);
+    const CLI::Option* seconds =
+        app.add_option("--seconds", options.seconds, "The limit, in game time")->check(CLI::PositiveNumber);
 
     PlayOptions playOptions;
     CLI::App* play = app.add_subcommand("play", "A bot follows the missions to the end, by touches alone");
-    play->add_option("--until-mission", playOptions.untilMission, "Stop once that many are done")->check(CLI::PositiveNumber);
-    play->add_option("--restart-every", playOptions.restartEvery, "Quit and start again, in game seconds")->check(CLI::PositiveNumber);
+    play->add_option("--until-mission", playOptions.untilMission, "Stop once that many are done")
+        ->check(CLI::PositiveNumber);
+    play->add_option("--restart-every", playOptions.restartEvery, "Quit and start again, in game seconds")
+        ->check(CLI::PositiveNumber);
     play->add_option("--shots", playOptions.shotsFolder, "Draw a PNG at each mission and window")->type_name("DIR");
     play->add_flag("--verbose", playOptions.isVerbose, "Tell each errand");
     const CLI::App* monkey = app.add_subcommand("monkey", "Random drags, taps, keys, pauses and restarts");
@@ -33,7 +37,9 @@ int main(int argc, char** argv) try {
         options.seconds = kMonkeySeconds;
 
     Session session(options);
-    const Report report = play->parsed() ? Play(session, playOptions) : monkey->parsed() ? Monkey(session) : Bench(session);
+    const Report report = play->parsed()     ? Play(session, playOptions)
+                          : monkey->parsed() ? Monkey(session)
+                                             : Bench(session);
     fmt::print("{}\n", report.figures.dump());
     return report.isSuccess ? 0 : 1;
 } catch (const std::exception& error) {

@@ -168,7 +168,8 @@ MissionEvent* InteractMissionInfo::FindEvent() const {
 
 uint64_t InteractMissionInfo::MissionStartProgress() const {
     const auto* structure = GetCurrentContext<StructureContext>();
-    return structure && structure->structureLayer == StructureContext::StructureLayer::WATER_WHEEL && Electricity::IsActive();
+    return structure && structure->structureLayer == StructureContext::StructureLayer::WATER_WHEEL &&
+           Electricity::IsActive();
 }
 
 } // namespace Zorvik
