@@ -9,6 +9,9 @@
 #include "progression/missions/MissionModules.h"
 #include "progression/worlds/GameManager.h"
 #include "progression/worlds/WorldExits.h"
+#include "progression/guidance/LineMarkers.h"
+#include "progression/guidance/LoopTutos.h"
+#include "progression/story/StoryCharacter.h"
 
 namespace Zorvik {
 
@@ -40,6 +43,12 @@ void RegisterProgressionTypes(TypeRegistry& types) {
     types.Add<MissionsToTextExporter>();
     types.Add<ProgressionLevelMissionModule>();
     types.Add<SpendMissionInfo>();
+
+    types.Add<LineMarkers>();
+    types.Add<StoryCharacter>();
+    types.Add<StoryCharacterInteractable>();
+    types.Add<SwerveLoopTuto>();
+    types.Add<TapLoopTuto>();
 }
 
 } // namespace Zorvik

@@ -12,6 +12,15 @@
 #include "screens/upgrades/UpgradeHelperUnlockLine.h"
 #include "screens/upgrades/UpgradeHireContainer.h"
 #include "screens/upgrades/UpgradePopup.h"
+#include "screens/dialogue/DialogueCharacter.h"
+#include "screens/dialogue/DialoguePopup.h"
+#include "screens/dialogue/DialoguePopupSide.h"
+#include "screens/dialogue/DialogueRenderTextureManager.h"
+#include "screens/dialogue/NpcDialogueTopCanvas.h"
+#include "screens/missions/MissionDisplayButtons.h"
+#include "screens/missions/MissionDisplayCurrencyNeeds.h"
+#include "screens/missions/MissionDisplayParts.h"
+#include "screens/missions/MissionTopCanvas.h"
 
 namespace Zorvik {
 
@@ -37,6 +46,25 @@ void RegisterScreenTypes(TypeRegistry& types) {
     types.Add<UpgradeStatsDisplay>();
     types.Add<UpgradeStatsMoveSpeedDisplay>();
     types.Add<UpgradeTitleDisplay>();
+    types.Add<DialogueCharacter>();
+    types.Add<DialogueData>();
+    types.Add<DialogueDebugBtn>();
+    types.Add<DialoguePopup>();
+    types.Add<DialoguePopupSide>();
+    types.Add<DialogueRenderTextureManager>();
+    types.Add<NPCDialogueUIContent>();
+    types.Add<NpcDialogueTopCanvas>();
+    types.Add<MisisonDisplayProgression>();
+    types.Add<MissionDisplayClaimButton>();
+    types.Add<MissionDisplayController>();
+    types.Add<MissionDisplayCurrencyNeedHandler>();
+    types.Add<MissionDisplayHintButton>();
+    types.Add<MissionDisplayIcon>();
+    types.Add<MissionDisplayRewards>();
+    types.Add<MissionDisplaySingleCurrencyNeed>();
+    types.Add<MissionDisplayTitle>();
+    types.Add<MissionHintButton>();
+    types.Add<MissionTopCanvas>();
 }
 
 } // namespace Zorvik

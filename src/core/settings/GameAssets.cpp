@@ -15,6 +15,8 @@
 #include "ui/visibility/ARectTransformVisibility.h"
 #include "world/map/MapConfig.h"
 #include "world/visuals/WorkerEM.h"
+#include "screens/dialogue/DialogueCharacter.h"
+#include "screens/dialogue/DialogueData.h"
 
 namespace Zorvik {
 
@@ -26,6 +28,8 @@ void GameAssets::Describe(Fields& fields) {
     fields.Required("structuresUpgrades", structuresUpgrades);
     fields("currencies", currencies);
     fields("interactionAssets", interactionAssets);
+    fields("dialogCharacters", dialogCharacters);
+    fields("allDialogues", allDialogues);
     fields("upgrades", upgrades);
     fields("workers", workers);
     fields("mapConfigArray", mapConfigArray);

@@ -11,6 +11,7 @@
 #include "world/camera/CameraManager.h"
 #include "world/missions/MissionManager.h"
 #include "world/missions/MissionTarget.h"
+#include "screens/dialogue/NpcDialogueTopCanvas.h"
 
 namespace Zorvik {
 
@@ -80,6 +81,7 @@ TaskPtr MissionController::MakeMissionTask(const Mission& mission) {
 void MissionController::Stop() {
     if (!m_isRunning)
         return;
+    m_pendingDialog = nullptr;
     m_task->Cancel();
     EndProgress();
 }
@@ -108,6 +110,7 @@ void MissionController::OnMissionStart(const Mission& mission) {
             onNewTargetSelected();
     }
 
+    PlayDialog(MissionDialogTrigger::Start);
     for (const Ref<AMissionModule>& module : Info().onStartModules)
         module->RunModule(mission);
     ProgressionEvents::TutorialStep(m_library->GlobalStep(mission), Info().title(), ProgressionStatus::Started);
@@ -115,6 +118,7 @@ void MissionController::OnMissionStart(const Mission& mission) {
 
 void MissionController::OnProgressEnd() {
     EndProgress();
+    PlayDialog(MissionDialogTrigger::End);
     onMissionCompleted();
 }
 
@@ -258,6 +262,21 @@ bool MissionController::CallOrAwaitPopup(void (MissionController::*action)()) {
     m_activePopup = windows.activePopup();
     m_activePopup->onWindowClosed.Add(this, action);
     return false;
+}
+
+void MissionController::PlayDialog(MissionDialogTrigger trigger) {
+    const auto entry = std::ranges::find(Info().missionDialogs, trigger, &MissionDialog::trigger);
+    if (entry == Info().missionDialogs.end() || !entry->dialogContent)
+        return;
+    m_pendingDialog = entry->dialogContent;
+    CallOrAwaitPopup(&MissionController::PlayPendingDialog);
+}
+
+void MissionController::PlayPendingDialog() {
+    if (m_activePopup)
+        m_activePopup->onWindowClosed.Remove(this, &MissionController::PlayPendingDialog);
+    if (const Ref<DialogueData> dialogue = std::exchange(m_pendingDialog, nullptr))
+        UIManager::Instance()->ShowTopCanvas<NpcDialogueTopCanvas>()->Init(dialogue);
 }
 
 void MissionController::FocusCamera() {

@@ -119,6 +119,10 @@ private:
     void BringTargetIntoView(bool isFirstTime);
     void CancelUIHand();
     void OnUIHandEnd(std::string_view how);
+
+    /// Plays the running mission's dialogue for that moment, if it has one, as soon as no popup is open.
+    void PlayDialog(MissionDialogTrigger trigger);
+    void PlayPendingDialog();
     /// Calls it now and says so, unless a popup is open: then it is called whenever that closes.
     bool CallOrAwaitPopup(void (MissionController::*action)());
 
@@ -131,6 +135,8 @@ private:
     /// The popup whose closing is awaited.
     Ref<AUIPopup> m_activePopup;
     TaskPtr m_showHandSequence;
+    /// Chosen when it was due, for by the time a popup closes another mission may be running.
+    Ref<DialogueData> m_pendingDialog;
     uint64_t m_targetValue = 0;
     /// Null outside a mission's progress.
     MissionEvent* missionEvent = nullptr;

@@ -14,6 +14,8 @@
 #include "world/missions/ContextInfo.h"
 #include "world/missions/MissionManager.h"
 #include "world/stacks/StackEM.h"
+#include "progression/story/StoryCharacter.h"
+#include "screens/dialogue/DialogueData.h"
 
 namespace Zorvik {
 namespace {
@@ -41,6 +43,7 @@ void MissionReward::Describe(Fields& fields) {
 
 void MissionDialog::Describe(Fields& fields) {
     fields("trigger", trigger);
+    fields("dialogContent", dialogContent);
 }
 
 void MissionInfo::Describe(Fields& fields) {
@@ -163,6 +166,8 @@ uint64_t BuyMissionInfo::MissionStartProgress() const {
 }
 
 MissionEvent* InteractMissionInfo::FindEvent() const {
+    if (contextType() == ContextType::Character)
+        return &StoryCharacterInteractable::onCharacterInteraction;
     return contextType() == ContextType::Structure ? &AInteractable::onInteractMissionEvent : nullptr;
 }
 

@@ -77,6 +77,15 @@ void UIFlyToTargetManager::Describe(Fields& fields) {
 void UIFlyToTargetManager::OnCreate() {
     Singleton::OnCreate();
     RebuildPools();
+    GameDatas::onBeforeSave.Add(this, &UIFlyToTargetManager::LandCurrencies);
+}
+
+void UIFlyToTargetManager::LandCurrencies() {
+    for (auto& [currency, pool] : m_currencyParticlePoolDictionary) {
+        // A copy: whoever hears of an arrival may start another flight.
+        for (const Ref<CanvasParticles>& emitter : std::vector(pool.particleList))
+            emitter->Stop(ParticleStop::Clear);
+    }
 }
 
 void UIFlyToTargetManager::RebuildPools() {

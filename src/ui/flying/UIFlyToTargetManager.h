@@ -61,6 +61,9 @@ protected:
     void OnCreate() override;
 
 private:
+    /// Pays what is still in the air, so that a save never holds a reward as claimed but not received.
+    void LandCurrencies();
+
     Ref<CanvasParticles> m_flyToTargetParticleTemplate;
     std::vector<Ref<CanvasParticles>> m_customParticleTemplate;
 

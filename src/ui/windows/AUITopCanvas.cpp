@@ -19,6 +19,11 @@ void AUITopCanvas::CreateWindowElements() {
 }
 
 void AUITopCanvas::SetVisible(bool visible, std::optional<float> duration, float delay, const Callback<>& onFinish) {
+    PrepareVisibility(visible);
+    m_rectVisbility->SetVisible(visible, duration, delay, onFinish);
+}
+
+void AUITopCanvas::PrepareVisibility(bool visible) {
     m_visible = visible;
     if (visible)
         SetObjectActive(true);
@@ -29,7 +34,6 @@ void AUITopCanvas::SetVisible(bool visible, std::optional<float> duration, float
         else
             m_rectVisbility->onTweenFinishAction.Add(this, &AUITopCanvas::DisableCanvas);
     }
-    m_rectVisbility->SetVisible(visible, duration, delay, onFinish);
 }
 
 void AUITopCanvas::ResetToHiddenState() {

@@ -34,11 +34,12 @@ public:
     virtual OrderedMap<CurrencyType, Ref<RectTransform>> CurrencyIcons() { return {}; }
 
 protected:
+    /// All of SetVisible but the animation.
+    void PrepareVisibility(bool visible);
+
     Ref<ARectTransformVisibility> m_rectVisbility;
     bool m_visibleAtStart = true;
     bool m_setCanvasEnableWithVisibility = false;
-
-private:
     bool m_visible = false;
 };
 

@@ -204,8 +204,9 @@ void UIManager::SetCurrentPanelAsRoot() {
 }
 
 bool UIManager::HasMultiplePanelsOpen() const {
-    const auto isActive = [](const auto& entry) { return entry.second->GetObject().IsActive(); };
-    return std::ranges::count_if(m_panelsDictionary, isActive) > 1;
+    // A panel that has been closed stays active, with its canvas off.
+    const auto isOpen = [](const auto& entry) { return entry.second->GetObject().IsActive() && entry.second->CanvasEnabled(); };
+    return std::ranges::count_if(m_panelsDictionary, isOpen) > 1;
 }
 
 Ref<AUIPopup> UIManager::GetPopup(WindowType type) const {
