@@ -3,15 +3,15 @@
 #include "progression/guidance/ArrowInstance.h"
 #include "progression/guidance/DirectionalLine.h"
 #include "progression/guidance/IndicatorArrows.h"
+#include "progression/guidance/LineMarkers.h"
+#include "progression/guidance/LoopTutos.h"
 #include "progression/guidance/TaskManager.h"
 #include "progression/guidance/TaskTutorialUI.h"
 #include "progression/missions/MainQuestManager.h"
 #include "progression/missions/MissionModules.h"
+#include "progression/story/StoryCharacter.h"
 #include "progression/worlds/GameManager.h"
 #include "progression/worlds/WorldExits.h"
-#include "progression/guidance/LineMarkers.h"
-#include "progression/guidance/LoopTutos.h"
-#include "progression/story/StoryCharacter.h"
 
 namespace Zorvik {
 

@@ -1,21 +1,21 @@
-#include "engine/render/Rendering.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "progression/missions/MainQuestManager.h"
 #include "progression/story/StoryCharacter.h"
 #include "progression/worlds/GameManager.h"
+#include "screens/dialogue/DialogueCharacter.h"
 #include "screens/dialogue/DialoguePopup.h"
 #include "screens/dialogue/NpcDialogueTopCanvas.h"
-#include "screens/dialogue/DialogueCharacter.h"
 #include "screens/missions/MissionTopCanvas.h"
+#include "screens/settings/SettingsPopup.h"
+#include "screens/startup/OfflinePopup.h"
+#include "screens/upgrades/UpgradePopup.h"
 #include "support/Gestures.h"
 #include "support/WorldTest.h"
 #include "ui/visibility/ARectTransformVisibility.h"
 #include "ui/windows/UIManager.h"
 #include "world/camera/CameraManager.h"
 #include "world/missions/MissionTarget.h"
-#include "screens/startup/OfflinePopup.h"
-#include "screens/settings/SettingsPopup.h"
 
 namespace Zorvik {
 namespace {
@@ -57,7 +57,6 @@ protected:
         return std::ranges::any_of(FindObject("MissionCard").GetComponentsInChildren<Text>(),
                                    [&](const Ref<Text>& label) { return label->GetText() == text; });
     }
-    void Shot(std::string n) { if (getenv("SHOTS")) Rendering::SaveFrame("/tmp/story_" + n + ".png"); }
 };
 
 TEST_F(Story, TheCardFollowsAMissionPaysItAndPresentsTheNext) {
@@ -70,10 +69,8 @@ TEST_F(Story, TheCardFollowsAMissionPaysItAndPresentsTheNext) {
     // The second mission is done before it starts, while the card is still frozen on the first.
     GainWood(2);
     StepSeconds(1);
-    Shot("done");
     ASSERT_TRUE(StepUntil([&] { return CardSays("Chop 6 logs"); }));
     StepSeconds(1);
-    Shot("focus");
     StepSeconds(3);
     EXPECT_TRUE(CardSays("5/6"));
     EXPECT_EQ(Balance(kMoney), money + 2 * 37);
@@ -125,7 +122,6 @@ TEST_F(Story, AClaimButtonWaitsForThePlayerAndPaysOnce) {
     const uint64_t money = Balance(kMoney);
     GainWood(1);
     StepSeconds(8);
-    Shot("claim");
     EXPECT_EQ(Balance(kMoney), money);
     Gestures::Tap(FindObject("ClaimButton"));
     Gestures::Tap(FindObject("ClaimButton"));
@@ -134,15 +130,15 @@ TEST_F(Story, AClaimButtonWaitsForThePlayerAndPaysOnce) {
 }
 
 TEST_F(Story, TheCardListsWhatTheTargetLacksAndATapShowsTheWay) {
-    BootWith(Chore("build", "title: Build the barn, key: Barn",
-                   "rewards: {currencyRewards: {Wood: 1, Stone: 2}}, missionDialogs: [{dialogContent: dialogues/first_seeds}]"));
+    BootWith(Chore(
+        "build", "title: Build the barn, key: Barn",
+        "rewards: {currencyRewards: {Wood: 1, Stone: 2}}, missionDialogs: [{dialogContent: dialogues/first_seeds}]"));
     MissionTarget& barn = MissionTarget::CreateInactive("Barn", Place("name: Plot").GetTransform(), {1, 0, 7},
                                                         VerbType::Get, StructureContext("Barn", 1));
-    barn.currencyNeed = std::make_shared<CurrencyTable>(CurrencyTable{
-        {CurrencyType::Wood, 12}, {CurrencyType::Stone, 5}, {kMoney, 1}, {CurrencyType::Egg, 77}});
+    barn.currencyNeed = std::make_shared<CurrencyTable>(
+        CurrencyTable{{CurrencyType::Wood, 12}, {CurrencyType::Stone, 5}, {kMoney, 1}, {CurrencyType::Egg, 77}});
     barn.SetObjectActive(true);
     StepSeconds(2.5);
-    Shot("needs");
     EXPECT_TRUE(CardSays("12") && CardSays("5"));
 
     GainWood(4);
@@ -155,21 +151,28 @@ TEST_F(Story, TheCardListsWhatTheTargetLacksAndATapShowsTheWay) {
     EXPECT_TRUE(CameraManager::Instance()->isMovingToTarget());
 }
 
+TEST_F(Story, ATapOnTheCardOfAnUpgradeOpensTheUpgradePopup) {
+    BootWith(Chore("upgrade", "title: Earn more, key: Income, level: 1"));
+    StepSeconds(2.5);
+    Gestures::Tap(FindObject("MissionCard"));
+    EXPECT_TRUE(Windows().activePopup().As<UpgradePopup>());
+}
+
 TEST_F(Story, ACharacterComesWithItsMissionTalksOnceStaysAndLeaves) {
     BootWith(GetWood(1) + Chore("talk", "title: Meet Bastrel, character: Bastrel") + GetWood(2) + GetWood(99),
              "- {base: story/bastrel, with: {dialogue: dialogues/bastrel_welcome, leaves: 3}, position: [0, 0, 5]}");
-    const auto isThere = [this] { return Find<StoryCharacter>()->GetTransform().Child(0).GetObject().IsActiveInHierarchy(); };
+    const auto isThere = [this] {
+        return Find<StoryCharacter>()->GetTransform().Child(0).GetObject().IsActiveInHierarchy();
+    };
     EXPECT_FALSE(isThere());
     GainWood(1);
     ASSERT_TRUE(StepUntil(isThere));
     StepSeconds(4);
-    Shot("visitor");
     EXPECT_TRUE(MainQuestManager::Instance()->mainQuestController()->CurrentTarget());
 
     Teleport(Player(), {0, 0, 4});
     StepSeconds(0.5);
     ASSERT_TRUE(Windows().HaveAnActivePopup());
-    Shot("talk");
     EXPECT_EQ(Time::Scale(), 0);
     for (int taps = 0; taps < 6 && Windows().HaveAnActivePopup(); ++taps) {
         Gestures::Tap(FindObject("NextButton"));
@@ -208,7 +211,6 @@ TEST_F(Story, ThePopupTypesHurriesAndTurnsPagesBothWays) {
     EXPECT_EQ(std::pair(popup->DialogueIndex(), body.visibleCharacters), std::pair(0, -1));
     Gestures::Tap(FindObject("NextButton"));
     StepSeconds(0.6);
-    Shot("pair");
     EXPECT_EQ(body.GetText(), "So they do.");
     EXPECT_EQ(Find<Text>("PageCount")->GetText(), "2/2");
 
@@ -226,7 +228,7 @@ TEST_F(Story, AConversationWaitsItsTurnAndLeavesTimeStoppedForTheNextPopup) {
     const Ref<DialoguePopup> popup = DialoguePopup::Open(Dialogue("dialogues/pair"));
     EXPECT_EQ(Time::Scale(), 1);
     Windows().OpenPopup<OfflinePopup>();
-    Windows().CloseActivePopup();
+    Windows().activePopup()->Close();
     StepSeconds(1);
     EXPECT_EQ(Find<Text>("PageCount")->GetText(), "1/2");
 
@@ -243,7 +245,6 @@ TEST_F(Story, SpeechBoxesGoOnByThemselvesOrByOneStepForEachTap) {
     StepSeconds(0.2);
     EXPECT_EQ(boxes.DialogueIndex(), 1);
     StepSeconds(1);
-    Shot("right");
 
     boxes.Init(Dialogue("dialogues/pair"));
     for (const int index : {0, 1, 1}) {
@@ -263,7 +264,7 @@ TEST_F(Story, AnEndDialogueHeldUpByAPopupIsThatOfItsOwnMission) {
     GainWood(1);
     ASSERT_TRUE(StepUntil([&] { return CardSays("Chop 99 logs"); }));
     EXPECT_FALSE(boxes.Visible());
-    Windows().CloseActivePopup();
+    Windows().activePopup()->Close();
     ASSERT_TRUE(StepUntil([&] { return boxes.Visible(); }));
     EXPECT_THAT(boxes.CurrentDialogueStep().textContent, testing::StartsWith("Forty"));
 }

@@ -11,12 +11,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "screens/dialogue/DialogueCharacter.h"
+#include "screens/dialogue/DialogueData.h"
 #include "ui/bubbles/WorldMessageDisplay.h"
 #include "ui/visibility/ARectTransformVisibility.h"
 #include "world/map/MapConfig.h"
 #include "world/visuals/WorkerEM.h"
-#include "screens/dialogue/DialogueCharacter.h"
-#include "screens/dialogue/DialogueData.h"
 
 namespace Zorvik {
 

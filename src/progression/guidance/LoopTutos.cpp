@@ -137,7 +137,8 @@ void SwerveLoopTuto::StopSequencerAnimations() {
 
 bool SwerveLoopTuto::IsPlayerActing() const {
     const Ref<DragInput> drag = InputManager::drag();
-    return (drag && drag->isDragging() && drag->delta() != Vec2()) || Input::Horizontal() != 0 || Input::Vertical() != 0;
+    return (drag && drag->isDragging() && drag->delta() != Vec2()) || Input::Horizontal() != 0 ||
+           Input::Vertical() != 0;
 }
 
 bool SwerveLoopTuto::IsInterrupted() const {

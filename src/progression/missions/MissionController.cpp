@@ -6,12 +6,12 @@
 #include "progression/guidance/ArrowInstance.h"
 #include "progression/guidance/TaskManager.h"
 #include "progression/missions/MissionModules.h"
+#include "screens/dialogue/NpcDialogueTopCanvas.h"
 #include "services/analytics/ProgressionEvents.h"
 #include "ui/windows/UIManager.h"
 #include "world/camera/CameraManager.h"
 #include "world/missions/MissionManager.h"
 #include "world/missions/MissionTarget.h"
-#include "screens/dialogue/NpcDialogueTopCanvas.h"
 
 namespace Zorvik {
 

@@ -5,6 +5,8 @@
 #include "engine/Essentials.h"
 #include "engine/ui/Sprite.h"
 #include "progression/missions/MissionModules.h"
+#include "progression/story/StoryCharacter.h"
+#include "screens/dialogue/DialogueData.h"
 #include "screens/upgrades/UpgradeDisplay.h"
 #include "stations/electricity/Electricity.h"
 #include "stations/unlocking/ACurrencyUnlockerInteraction.h"
@@ -14,8 +16,6 @@
 #include "world/missions/ContextInfo.h"
 #include "world/missions/MissionManager.h"
 #include "world/stacks/StackEM.h"
-#include "progression/story/StoryCharacter.h"
-#include "screens/dialogue/DialogueData.h"
 
 namespace Zorvik {
 namespace {

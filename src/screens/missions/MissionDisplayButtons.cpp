@@ -1,8 +1,11 @@
 #include "screens/missions/MissionDisplayButtons.h"
 
 #include "engine/Essentials.h"
+#include "engine/ui/RectTransform.h"
+#include "screens/upgrades/UpgradePopup.h"
 #include "ui/animation/RectTransformAnimation.h"
 #include "ui/buttons/ZorvikButton.h"
+#include "ui/windows/UIManager.h"
 #include "world/missions/MissionTarget.h"
 
 namespace Zorvik {
@@ -71,9 +74,29 @@ void MissionDisplayHintButton::OnControllerNewTargetSelected() {
 }
 
 void MissionDisplayHintButton::ShowHint() const {
-    const MissionAttributes inUpgradePopup = MissionAttributes::ShowUpgradeHelper | MissionAttributes::ShowUpgradePlayer;
-    if (!HasAnyFlag(Info().onValidateCurrencyNeed, inUpgradePopup))
-        Controller().FocusCamera();
+    const MissionAttributes guidance = Info().onValidateCurrencyNeed;
+    if (!HasAnyFlag(guidance, MissionAttributes::ShowUpgradeHelper | MissionAttributes::ShowUpgradePlayer))
+        return Controller().FocusCamera();
+
+    UIManager& windows = *UIManager::Instance();
+    const Ref<UpgradePopup> popup = windows.GetPopup<UpgradePopup>();
+    if (windows.HaveAnActivePopup() && windows.activePopup() == popup)
+        return;
+    const bool revealsHelpers = !popup->newHelperIndexList.empty();
+    if (!windows.OpenPopup<UpgradePopup>())
+        return;
+    if (revealsHelpers)
+        popup->OnWorkerRevealCompleted.Add(this, &MissionDisplayHintButton::ShowTargetInPopup);
+    else
+        ShowTargetInPopup();
+}
+
+void MissionDisplayHintButton::ShowTargetInPopup() const {
+    if (const Ref<MissionTarget> target = Controller().CurrentTarget()) {
+        UIManager::Instance()->GetPopup<UpgradePopup>()->Init(
+            HasAnyFlag(Info().onValidateCurrencyNeed, MissionAttributes::ShowUpgradePlayer),
+            target->GetComponent<RectTransform>(), Controller().CurrencyNeedValidated());
+    }
 }
 
 } // namespace Zorvik

@@ -36,6 +36,7 @@ private:
     void OnCreate() override;
     void OnClickHintMissionBtn() const { onClickHintMissionBtn(); }
     void ShowHint() const;
+    void ShowTargetInPopup() const;
 
     Ref<ZorvikButton> m_btn;
 };

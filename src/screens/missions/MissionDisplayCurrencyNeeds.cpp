@@ -37,10 +37,8 @@ void MissionDisplaySingleCurrencyNeed::Check(bool isChecked) {
     if (!isChecked)
         return;
     m_checkMarckTween.Kill();
-    m_checkMarckTween = Tween::Scale(m_checkMark->GetTransform(), 1, kCheckPopDuration)
-                            .From(0.0f)
-                            .SetEase(Ease::OutBack)
-                            .SetRealTime();
+    m_checkMarckTween =
+        Tween::Scale(m_checkMark->GetTransform(), 1, kCheckPopDuration).From(0.0f).SetEase(Ease::OutBack).SetRealTime();
 }
 
 void MissionDisplayCurrencyNeedHandler::Describe(Fields& fields) {

@@ -205,7 +205,9 @@ void UIManager::SetCurrentPanelAsRoot() {
 
 bool UIManager::HasMultiplePanelsOpen() const {
     // A panel that has been closed stays active, with its canvas off.
-    const auto isOpen = [](const auto& entry) { return entry.second->GetObject().IsActive() && entry.second->CanvasEnabled(); };
+    const auto isOpen = [](const auto& entry) {
+        return entry.second->GetObject().IsActive() && entry.second->CanvasEnabled();
+    };
     return std::ranges::count_if(m_panelsDictionary, isOpen) > 1;
 }
 
