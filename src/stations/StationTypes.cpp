@@ -1,4 +1,15 @@
 #include "engine/content/TypeRegistry.h"
+#include "stations/animals/AnimalInPaddockEM.h"
+#include "stations/animals/BirdCurrencyModels.h"
+#include "stations/animals/CatchAnimalInteractable.h"
+#include "stations/animals/CatchBehaviorEM.h"
+#include "stations/animals/ChasingRoamingAnimalEM.h"
+#include "stations/animals/Incubator.h"
+#include "stations/animals/Leash.h"
+#include "stations/animals/PaddockEntrances.h"
+#include "stations/animals/Paddocks.h"
+#include "stations/animals/RoamingAnimalSpawner.h"
+#include "stations/animals/RockingChair.h"
 #include "stations/converters/ConverterVisuals.h"
 #include "stations/converters/CookingConverters.h"
 #include "stations/converters/CurrencyConverterUI.h"
@@ -48,6 +59,29 @@ void RegisterStationTypes(TypeRegistry& types) {
     types.Add<JapaneseMealConverterVisual>();
     types.Add<KetchupConverterVisual>();
     types.Add<WheatToFlourVisual>();
+
+    types.Add<ChickenPaddockManager>();
+    types.Add<DuckPaddockManager>();
+    types.Add<CowPaddockManager>();
+    types.Add<DropRoamingAnimalInPaddockInteractable>();
+    types.Add<AddCowToPaddockInteractable>();
+    types.Add<ChickenInPaddockEM>();
+    types.Add<DuckInPaddockEM>();
+    types.Add<CowInPaddockEM>();
+    types.Add<RoamingAnimalSpawner>();
+    types.Add<ChickenSpawner>();
+    types.Add<DuckSpawner>();
+    types.Add<CowSpawner>();
+    types.Add<ChasingRoamingAnimalEM>();
+    types.Add<CatchBehaviorEM>();
+    types.Add<CatchAnimalInteractable>();
+    types.Add<AnimalLeash>();
+    types.Add<AIFollowEntityEM>();
+    types.Add<ChickenCurrencyModel>();
+    types.Add<DuckCurrencyModel>();
+    types.Add<Incubator>();
+    types.Add<IncubatorAnimation>();
+    types.Add<RockingChair>();
 
     types.Add<CornFieldManager>();
     types.Add<TomatoFieldManager>();

@@ -17,6 +17,8 @@ public:
     std::vector<CurrencyInstance> GetStockedCurrencyByType(CurrencyType type) const;
     /// Oldest first. If there are too few, they all go and no event is raised.
     void RemoveFromStock(CurrencyType type, int amount);
+    /// Raises no event.
+    void ClearStock() { m_stockedCurrencies.clear(); }
 
     std::vector<CurrencyType> AcceptedCurrencyType() const;
     const Ref<Transform>& CurrencyFinalPos() const { return m_currencyFinalTRS; }

@@ -2,6 +2,8 @@
 
 #include "engine/Essentials.h"
 #include "engine/animation/Animator.h"
+#include "stations/animals/AnimalInPaddockEM.h"
+#include "stations/animals/CatchBehaviorEM.h"
 #include "world/movement/MovementAnimationEC.h"
 
 namespace Zorvik {
@@ -45,6 +47,10 @@ void AnimalVisualEM::OnCreate() {
 void AnimalVisualEM::RefreshReferences() const {
     const Entity& entity = *linkedEntity();
     const Ref<AnimatedVisual> animated = CurrentVisual().As<AnimatedVisual>();
+    if (entity.CatchBehavior())
+        entity.CatchBehavior()->SetModel(CurrentVisual()->GetObject());
+    if (entity.AnimalInPaddockBehavior() && animated)
+        entity.AnimalInPaddockBehavior()->SetAnimator(animated->animator());
     const Ref<MovementAnimationEC> walk = entity.GetComponent<MovementAnimationEC>();
     if (walk && animated)
         walk->SetAnimator(animated->animator());

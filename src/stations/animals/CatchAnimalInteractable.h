@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "world/interaction/AInteractable.h"
+
+namespace Zorvik {
+
+class AnimalLeash;
+class ARectTransformVisibility;
+class Image;
+class ParticleSystem;
+class RectTransformAnimation;
+class Text;
+class WorldMessageDisplay;
+
+/// The zone around a wild cow. Stand still in it and she turns to you; wait, and she is on your leash.
+class CatchAnimalInteractable final : public AInteractable {
+public:
+    void Describe(Fields& fields) override;
+
+    void AllowAnimalToMove(bool allow) const;
+    /// Tells the player that he leads a cow already.
+    void ShakeBlinkMaxFeedback();
+
+    void OnActorZoneEnter(Entity& entity) override;
+    void OnActorZoneExit(Entity& entity) override;
+    void OnActorInteractStart(InteractData& data) override;
+    void OnActorInteractProgress(InteractData& data) override;
+    void OnActorInteractEnd(InteractData& data) override;
+    void Interact(InteractData& data) override;
+    bool InteractPredicate(Entity& entity) override;
+    bool EntityInteractPrediction(Entity& entity) override;
+
+protected:
+    void OnStart() override;
+
+private:
+    bool IsPaddockBought() const;
+    void FadeRing(float alpha) const;
+    void StopCoaxing(const Entity& actor) const;
+    Routine TurnToward(Vec3 direction);
+
+    Ref<Entity> m_entityToCatch;
+    Ref<AnimalLeash> m_animalLeash;
+    std::string m_paddockKey;
+    Ref<Image> m_interactionCircleImage;
+    Ref<WorldMessageDisplay> m_needCowHouseMessage;
+    Ref<ARectTransformVisibility> m_maxRtv;
+    Ref<RectTransformAnimation> m_maxRectTfmAnim;
+    Ref<Text> m_maxText;
+    Ref<ParticleSystem> m_catchingFX;
+    /// Not below the zone, which is switched off by the catch.
+    Ref<ParticleSystem> m_doneCatchingFX;
+    RoutineHandle m_turning;
+    Tween m_maxBlinkTween;
+};
+
+} // namespace Zorvik
