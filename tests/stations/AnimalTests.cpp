@@ -1,8 +1,8 @@
+#include "characters/trees/BehaviourTreeRunner.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ModelRenderer.h"
-#include "engine/render/Rendering.h"
 #include "progression/worlds/GameManager.h"
 #include "stations/animals/AnimalInPaddockEM.h"
 #include "stations/animals/BirdCurrencyModels.h"
@@ -30,7 +30,8 @@ struct Kind {
     CurrencyType produce;
 };
 
-constexpr Kind kChickens{"chicken", "m_001_ChickenHouse", CurrencyType::Chicken, CurrencyType::Wheat, CurrencyType::Egg};
+constexpr Kind kChickens{"chicken", "m_001_ChickenHouse", CurrencyType::Chicken, CurrencyType::Wheat,
+                         CurrencyType::Egg};
 constexpr Kind kDucks{"duck", "m_002_duckhouse", CurrencyType::Duck, CurrencyType::Corn, CurrencyType::DuckPate};
 constexpr Kind kCows{"cow", "m_001_CowHouse", CurrencyType::Cow, CurrencyType::Wheat, CurrencyType::Milk};
 
@@ -154,6 +155,7 @@ TEST_F(Animals, ABirdKeepsItsPlumageFromTheMeadowToThePaddock) {
     BootFarm(kChickens);
     Buy();
     const Ref<Entity> wild = Nearest<CatchBehaviorEM>()->linkedEntity();
+    wild->GetComponent<BehaviourTreeRunner>()->SetEnabled(false);
     wild->Visual()->ForceNewVisual(wild->Visual()->PossibleVisuals().back());
     for (const Ref<CatchBehaviorEM> bird = wild->CatchBehavior(); bird; Step())
         bird->SetIsBeingChased(true);
@@ -234,7 +236,6 @@ TEST_P(Birds, AFullHouseFindsItsNestsAndWaitsForRoomWithoutLosingAnything) {
     Feed(6);
     Feed(6);
     StepSeconds(45);
-    Rendering::SaveFrame(fmt::format("/tmp/an_{}.png", m_kind.name)); //SHOT
     EXPECT_FALSE(Paddock().HasRoomForProduce());
     EXPECT_EQ(Paddock().AnimalCount(), 6);
     for (const auto& bird : All<AnimalInPaddockEM>())
@@ -276,7 +277,6 @@ TEST_F(Animals, CowsAreLedHomeOneAtATimeAndMilked) {
         if (delivered == 1) {
             WalkTo(Nearest<CatchAnimalInteractable>());
             StepSeconds(3);
-            Rendering::SaveFrame("/tmp/an_leash.png"); //SHOT
             EXPECT_EQ(Player().Stack()->FollowingEntity(), cow);
         }
         WalkTo(Zone("Entrance"));
@@ -289,7 +289,6 @@ TEST_F(Animals, CowsAreLedHomeOneAtATimeAndMilked) {
     Feed(8);
     const ModelRenderer& machine = *Find<ModelRenderer>("Stall1");
     ASSERT_TRUE(StepUntil([&] { return machine.blendWeight > 50; }));
-    StepSeconds(3); Rendering::SaveFrame("/tmp/an_cow.png"); //SHOT
     ASSERT_TRUE(StepUntil([&] { return Paddock().AnimalCount() == 0; }));
     WalkTo(Zone("Output"));
     StepSeconds(2);
@@ -330,7 +329,6 @@ TEST_F(Animals, FiveEggsHatchAtOnceOrWhenThePaddockHasRoom) {
         EXPECT_EQ(Paddock().AnimalCount(), 4);
         EXPECT_EQ(eggs->StockedCurrencies().size(), waiting);
     }
-    Rendering::SaveFrame("/tmp/an_incubator.png"); //SHOT
     Feed(2);
     ASSERT_TRUE(StepUntil([&] { return eggs->StockedCurrencies().empty(); }));
     EXPECT_EQ(Paddock().AnimalCount(), 4);
@@ -341,7 +339,6 @@ TEST_F(Animals, TheWorldCanEndInTheMiddleOfAChase) {
     Buy();
     const Ref<CatchBehaviorEM> bird = Nearest<CatchBehaviorEM>();
     Chase(bird, 1.5);
-    Rendering::SaveFrame("/tmp/an_chase.png"); //SHOT
     ASSERT_TRUE(bird->IsBeingChased());
     SwitchWorlds();
     ChickenPaddockManager::onAllowToChaseChickens();

@@ -13,7 +13,8 @@ public:
     virtual bool Resembles(const Ref<Visual>& look) const = 0;
 };
 
-/// The part that depends on a bird's enumeration of plumages. Until one is chosen, all its meshes are switched together.
+/// The part that depends on a bird's enumeration of plumages. Until one is chosen, all its meshes are switched
+/// together.
 template <class Plumage>
 class PlumageCurrencyModel : public BirdCurrencyModel {
 public:

@@ -83,8 +83,9 @@ void CatchAnimalInteractable::ShakeBlinkMaxFeedback() {
     m_maxRtv->SetVisible(true);
     m_maxRectTfmAnim->DoPunchAnchorPosition();
     m_maxText->color = kWhite;
-    m_maxBlinkTween =
-        UiTween::Tint(m_maxText, kBlinkColor, kBlinkDuration).SetEase(Ease::Linear).SetLoops(kBlinkCount, LoopType::Yoyo);
+    m_maxBlinkTween = UiTween::Tint(m_maxText, kBlinkColor, kBlinkDuration)
+                          .SetEase(Ease::Linear)
+                          .SetLoops(kBlinkCount, LoopType::Yoyo);
 }
 
 void CatchAnimalInteractable::AllowAnimalToMove(bool allow) const {

@@ -289,7 +289,8 @@ bool PaddockManager::HasRoomForProduce() const {
 
 void PaddockManager::AddCurrencyToProducedCurrencySlotManager(Vec3 outputCurrencySpawnPos) {
     if (HasRoomForProduce())
-        m_producedCurrencySlotManager->FillEmptySlot(SpawnItem(structureUpgrade.outputList.at(0), outputCurrencySpawnPos));
+        m_producedCurrencySlotManager->FillEmptySlot(
+            SpawnItem(structureUpgrade.outputList.at(0), outputCurrencySpawnPos));
 }
 
 void PaddockManager::UpdateFullMarker(CurrencyType) {

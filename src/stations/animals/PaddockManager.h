@@ -45,7 +45,9 @@ public:
     void Upgrade(uint64_t level) override;
     void InitUpgradeLevel(uint64_t level) override;
     Ref<SceneObject> GetObjectToUpgrade(uint64_t) override { return GetObject(); }
-    std::optional<size_t> LevelCount(const StructuresUpgrades& tables) const override { return LevelsIn(tables).size(); }
+    std::optional<size_t> LevelCount(const StructuresUpgrades& tables) const override {
+        return LevelsIn(tables).size();
+    }
 
     const StructuresUpgrades::Levels& GetStructureUpgrades() const;
     /// Takes on the numbers of a level. Spots are only ever added.

@@ -4,6 +4,7 @@
 #include "engine/Essentials.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavigationObstacle.h"
+#include "engine/scene/World.h"
 #include "stations/animals/AnimalInPaddockEM.h"
 #include "stations/animals/ChasingRoamingAnimalEM.h"
 #include "stations/animals/RoamingAnimalSpawner.h"
@@ -53,7 +54,7 @@ void CowPaddockManager::Describe(Fields& fields) {
 void CowPaddockManager::OnCreate() {
     CowSpawner::onNewCowSpawned.Add(this, &CowPaddockManager::SetNewCowPaddockOnSpawn);
     // The herd is usually out long before the paddock is built.
-    for (const Ref<CowInPaddockEM>& cow : Map::CurrentRoot()->GetComponentsInChildren<CowInPaddockEM>()) {
+    for (const Ref<CowInPaddockEM>& cow : World::Get().FindAll<CowInPaddockEM>(Inactive::Skip)) {
         if (!cow->LinkedPaddock())
             SetNewCowPaddockOnSpawn(*cow);
     }

@@ -109,8 +109,8 @@ uint64_t QuadrantSpawner::PaddockLevel() const {
 }
 
 void QuadrantSpawner::UpdateMaxAmountOfAnimalsAliveAtTheSameTime() {
-    const StructureUpgrade& row =
-        StructuresUpgrades::RowOf(m_linkedPaddockManager->GetStructureUpgrades(), std::max<uint64_t>(PaddockLevel(), 1));
+    const StructureUpgrade& row = StructuresUpgrades::RowOf(m_linkedPaddockManager->GetStructureUpgrades(),
+                                                            std::max<uint64_t>(PaddockLevel(), 1));
     m_maxAnimalsAliveAtTheSameTime = row.inputSettings.At(m_animal).storage;
 }
 

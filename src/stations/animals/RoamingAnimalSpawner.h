@@ -54,7 +54,8 @@ public:
     void Check(ContentCheck& check) override;
 
 protected:
-    QuadrantSpawner(CurrencyType animal, std::string paddockKey) : m_animal(animal), m_paddockKey(std::move(paddockKey)) {}
+    QuadrantSpawner(CurrencyType animal, std::string paddockKey)
+        : m_animal(animal), m_paddockKey(std::move(paddockKey)) {}
 
     void OnCreate() override;
     void UpdateMaxAmountOfAnimalsAliveAtTheSameTime() override;
