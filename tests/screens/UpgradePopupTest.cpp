@@ -1,0 +1,298 @@
+#include "screens/upgrades/UpgradePopup.h"
+#include "core/economy/Upgrades.h"
+#include "engine/ui/Text.h"
+#include "progression/guidance/TaskManager.h"
+#include "progression/missions/MainQuestManager.h"
+#include "progression/worlds/GameManager.h"
+#include "screens/hud/GamePanel.h"
+#include "screens/upgrades/UpgradeDisplay.h"
+#include "screens/upgrades/UpgradeDotGaugeDisplay.h"
+#include "screens/upgrades/UpgradeHireContainer.h"
+#include "services/ads/AdsManager.h"
+#include "support/Gestures.h"
+#include "support/WorldTest.h"
+#include "ui/buttons/ZorvikButton.h"
+#include "ui/windows/UIManager.h"
+#include "world/missions/MissionTarget.h"
+#include "world/visuals/WorkerEM.h"
+
+namespace Zorvik {
+namespace {
+
+using enum CurrencyType;
+
+/// The shipped popup and player upgrades. Ann to Eve can be hired in the first world and Zed in the second, for 10.
+class Upgrades : public WorldTest {
+protected:
+    void Play(std::string_view missions = {}) {
+        std::string unlockers[2];
+        for (const std::string_view name : kHelpers) {
+            const int world = name == "Zed";
+            AddFile(fmt::format("assets/upgrades/{}.yaml", name), fmt::format(R"(
+                {{type: HelperUpgrade, m_saveKey: {}, m_basePrice: 10, m_maxLevel: 1, mapIDAvailability: [m_00{}],
+                  m_customPrices: [15], m_customValues: [1, 2], m_customSecondaryValues: [3, 4]}})",
+                                                                              name, world + 1));
+            AddFile(
+                fmt::format("templates/{}.yaml", name),
+                fmt::format("{{base: characters/base/walker, components: [WorkerEM: {{m_upgradeAsset: upgrades/{}}}]}}",
+                            name));
+            unlockers[world] +=
+                fmt::format("- {{name: Hire{0}, base: unlockers/helper, with: {{upgrade: upgrades/{0}}}}}\n", name);
+        }
+        AddFile("assets/missions/chores.yaml", fmt::format("{{type: MissionLibrairy, allMissions: [{}]}}", missions));
+        AddFile("templates/loading/main_quest.yaml", R"(components: [LoadingElement: {m_priority: 40},
+            MainQuestManager: {m_useUpgradeTutorial: true, m_questLibrairies: [missions/chores]}])");
+        EditSettings([](GameConfig& config) {
+            config.mission.mainQuestControllerSettings.displayKey = "None";
+            auto& workers = Content::Get().Load<GameAssets>("settings/registry")->workers;
+            workers.clear();
+            for (const std::string_view name : kHelpers)
+                workers.push_back(Content::Get().Load<WorkerEM>(name));
+        });
+        if (missions.empty())
+            EditSave([](GameDatas& datas) { datas.OnTaskCompletedPermanent("Upgrade Stat FTUE"); });
+        BootWorld(unlockers[0], unlockers[1]);
+        StepSeconds(4);
+    }
+
+    static Ref<UpgradePopup> Popup() { return UIManager::Instance()->GetPopup<UpgradePopup>(); }
+    static Ref<ZorvikButton> HudButton() { return UIManager::Instance()->GetPanel<GamePanel>()->UpgradeBtn(); }
+    static SceneObject& Part(std::string_view row, std::string_view name = {}) {
+        SceneObject& found = *Popup()->GetObject().FindDescendant(row);
+        return name.empty() ? found : *found.FindDescendant(name);
+    }
+    static AUpgradeAsset& AssetOf(std::string_view row) {
+        return *Part(row).GetComponent<UpgradeDisplay>()->UpgradeAsset();
+    }
+    static CurrencyTable NeedOf(std::string_view row) {
+        return *Part(row, "MissionTarget").GetComponent<MissionTarget>()->currencyNeed;
+    }
+    static std::string Badge() {
+        const SceneObject& badge = *HudButton()->GetObject().FindDescendant("Badge");
+        return badge.IsActive() ? badge.GetComponentInChildren<Text>()->GetText() : "";
+    }
+    static int FilledDots(const SceneObject& row) {
+        const auto isFilled = [](const Ref<UpgradeDot>& dot) { return dot->GetObject().Find("Filled")->IsActive(); };
+        return int(std::ranges::count_if(row.GetComponentsInChildren<UpgradeDot>(), isFilled));
+    }
+    static void Offer(const std::string& helper) {
+        Datas().helperToBeRevealedSaveKeyList.push_back(helper);
+        Datas().FindRecord(helper)->SetState(UnlockableState::Locked);
+    }
+
+    void Tap(const SceneObject& object, double thenSeconds = 0.5) {
+        Gestures::Tap(object);
+        StepSeconds(thenSeconds);
+    }
+    void Open(double thenSeconds = 0.5) { Tap(HudButton()->GetObject(), thenSeconds); }
+    void Leave() {
+        Gestures::Hit(Key::Back);
+        StepSeconds(0.5);
+    }
+
+    static constexpr std::string_view kHelpers[] = {"Zed", "Ann", "Bob", "Cat", "Dan", "Eve"};
+};
+
+TEST_F(Upgrades, LevelsAreBoughtUpToTheLastAndOnlyWithTheMoneyForThem) {
+    EditSettings([](GameConfig& config) { config.app.enableAds = false; });
+    Play();
+    const AUpgradeAsset& speed = AssetOf("SpeedRow");
+    Open();
+    Datas().AddCurrency(MoneyWorld001, speed.GetPrice(0) + 1);
+    Tap(Part("SpeedRow", "Buttons"));
+    Tap(Part("SpeedRow", "Buttons"));
+    EXPECT_EQ(speed.GetCurrentLevel(), 1);
+    EXPECT_EQ(Balance(MoneyWorld001), 1u);
+    EXPECT_EQ(FilledDots(Part("SpeedRow")), 1);
+    EXPECT_EQ(NeedOf("SpeedRow").At(MoneyWorld001), speed.GetPrice(1));
+
+    Datas().AddCurrency(MoneyWorld001, 1'000'000);
+    for (int tap = 0; tap <= speed.maxLevel(); ++tap)
+        Tap(Part("SpeedRow", "Buttons"));
+    Reboot();
+    StepSeconds(4);
+    Open();
+    EXPECT_EQ(AssetOf("SpeedRow").GetCurrentLevel(), AssetOf("SpeedRow").maxLevel());
+    EXPECT_EQ(FilledDots(Part("SpeedRow")), AssetOf("SpeedRow").maxLevel());
+    EXPECT_TRUE(Part("SpeedRow", "Maxed").IsActiveInHierarchy());
+    EXPECT_EQ(NeedOf("SpeedRow").At(MoneyWorld001), 0u);
+}
+
+TEST_F(Upgrades, OnlyAVideoWatchedToItsEndGivesAFreeLevel) {
+    Play();
+    Open();
+    Tap(Part("SpeedRow", "VideoButton"));
+    EXPECT_FALSE(Popup()->CanClick());
+    EXPECT_EQ(AdsManager::currentRewardedPlacement(), "FreeUpgradePlayerSpeed");
+    Tap(FindObject("CloseAdvert"), 3);
+    EXPECT_TRUE(Popup()->CanClick());
+    EXPECT_EQ(AssetOf("SpeedRow").GetCurrentLevel(), 0);
+
+    Tap(Part("SpeedRow", "VideoButton"), 5);
+    EXPECT_TRUE(Popup()->CanClick());
+    EXPECT_EQ(AssetOf("SpeedRow").GetCurrentLevel(), 1);
+}
+
+TEST_F(Upgrades, AfterTravelPricesAndNeedsAreInTheNewWorldsMoney) {
+    EditSave([](GameDatas& datas) { datas.currencies[MoneyWorld001] = 100'000; });
+    Play();
+    Offer("Ann");
+    Open(2);
+    Tap(Part("PlayerTab"));
+    Leave();
+    GameManager::Instance()->GoToWorld(1, false);
+    Open();
+    EXPECT_FALSE(Part("SpeedRow", "BuyButton").IsActive());
+    Part("SpeedRow", "BuyButton").GetComponent<ZorvikButton>()->InvokeOnClick();
+    EXPECT_EQ(AssetOf("SpeedRow").GetCurrentLevel(), 0);
+    EXPECT_TRUE(NeedOf("SpeedRow").Contains(MoneyWorld002));
+    EXPECT_TRUE(NeedOf("Zed").Contains(MoneyWorld002));
+
+    Datas().AddCurrency(MoneyWorld002, 10);
+    Part("Ann", "HireButton").GetComponent<ZorvikButton>()->InvokeOnClick();
+    EXPECT_TRUE(Popup()->CanClick());
+    EXPECT_EQ(Balance(MoneyWorld002), 10u);
+    Tap(Part("HelperTab"));
+    EXPECT_TRUE(Part("Zed").IsActiveInHierarchy());
+    EXPECT_FALSE(Part("Ann").IsActiveInHierarchy());
+}
+
+TEST_F(Upgrades, NewHelpersAreAnnouncedThenRevealedInTurnAndCanBeHired) {
+    Play();
+    Offer("Eve");
+    Open(2);
+    EXPECT_EQ(Badge(), "");
+    Leave();
+    Offer("Dan");
+    Step();
+    Offer("Bob");
+    EXPECT_EQ(Badge(), "!");
+    Datas().AddCurrency(MoneyWorld001, 10);
+
+    Open(1.3);
+    EXPECT_THAT(Datas().helperToBeRevealedSaveKeyList, testing::ElementsAre("Bob"));
+    EXPECT_FALSE(Popup()->CanClick());
+    StepSeconds(1.2);
+    EXPECT_EQ(Badge(), "3");
+    for (int place = 0; const char* helper : {"Eve", "Dan", "Bob"})
+        EXPECT_EQ(Part(helper).GetTransform().SiblingIndex(), place++);
+
+    Tap(Part("Bob", "HireButton"), 1);
+    EXPECT_FALSE(UIManager::Instance()->HaveAnActivePopup());
+    EXPECT_EQ(World::Get().FindAll<WorkerEM>().size(), 1u);
+    EXPECT_EQ(Balance(MoneyWorld001), 0u);
+    EXPECT_EQ(NeedOf("Bob").At(MoneyWorld001), 15u);
+
+    Datas().AddCurrency(MoneyWorld001, 15);
+    Open();
+    Popup()->ScrollToIndex(0, 0);
+    Tap(Part("Bob", "BuyButton"));
+    EXPECT_EQ(Datas().FindRecord("Bob")->CurrentLevel(), 2u);
+}
+
+TEST_F(Upgrades, TheEndOfAHireDoesNotUnblockTheRevealThatFollowsIt) {
+    EditSave([](GameDatas& datas) { datas.currencies[MoneyWorld001] = 10; });
+    Play();
+    Offer("Ann");
+    Open(2);
+    Tap(Part("Ann", "HireButton"), 0.3);
+    Offer("Bob");
+    Open(0.8);
+    EXPECT_TRUE(UIManager::Instance()->HaveAnActivePopup());
+    EXPECT_FALSE(Popup()->CanClick());
+    StepSeconds(1);
+    EXPECT_TRUE(Popup()->CanClick());
+}
+
+TEST_F(Upgrades, AHandLeadsThroughTheFirstUpgradeAndTheFirstHire) {
+    Play(R"(
+        missionInfo: {base: missions/kinds/upgrade, with: {title: Run, icon: goods/wood, reward: 1, key: PlayerSpeed, level: 1}},
+        missionInfo: {base: missions/kinds/hire, with: {title: Hire, icon: goods/wood, reward: 1, key: Eve}})");
+    MissionController& quest = *MainQuestManager::Instance()->mainQuestController();
+    const auto followTheHand = [&](double thenSeconds) {
+        ASSERT_TRUE(TaskManager::Instance()->IsUsingHand());
+        Gestures::Tap(Vec2(TaskManager::Instance()->GetObject().FindDescendant("Hand")->GetTransform().Position()));
+        StepSeconds(thenSeconds);
+    };
+    Open();
+    EXPECT_FALSE(UIManager::Instance()->HaveAnActivePopup()) << "the button is hidden until the hint";
+
+    Datas().AddCurrency(MoneyWorld001, AssetOf("SpeedRow").GetCurrentPrice());
+    StepSeconds(1);
+    followTheHand(1);
+    Tap(Part("HelperTab"));
+    followTheHand(1);
+    EXPECT_EQ(quest.Current(), quest.TargetValue());
+    EXPECT_FALSE(TaskManager::Instance()->IsUsingHand());
+
+    for (const char* helper : {"Ann", "Bob", "Cat"})
+        Datas().FindRecord(helper)->SetState(UnlockableState::Locked);
+    Offer("Eve");
+    quest.onMissionRewardClaimed.Invoke();
+    Datas().AddCurrency(MoneyWorld001, 10);
+    StepSeconds(2);
+    EXPECT_FALSE(TaskManager::Instance()->IsUsingHand()) << "the next hint waits for the popup to close";
+    Leave();
+    followTheHand(2.5);
+    followTheHand(3);
+    EXPECT_EQ(Datas().FindRecord("Eve")->State(), UnlockableState::Unlocked);
+    EXPECT_EQ(quest.Current(), quest.TargetValue());
+    EXPECT_FALSE(TaskManager::Instance()->IsUsingHand());
+    EXPECT_EQ(Datas().OnMilestoneRead("Hire Helper FTUE"), GameDatas::kCompletedMilestone);
+}
+
+TEST_F(Upgrades, TheHandOfAHintGoesWithThePopup) {
+    Play();
+    Open();
+    Popup()->Init(true, Part("SpeedRow", "MissionTarget").GetComponent<RectTransform>(), true);
+    Step();
+    EXPECT_TRUE(TaskManager::Instance()->IsUsingHand());
+    Leave();
+    EXPECT_FALSE(TaskManager::Instance()->IsUsingHand());
+}
+
+TEST_F(Upgrades, AGaugeThatHasFilledStartsAfresh) {
+    Play();
+    const SceneObject& gauge = Spawn(R"(
+        components: [UpgradeDotGaugeDisplay: {m_dotList: [./A, ./B]}]
+        children: [{name: A, base: ui/upgrades/dot}, {name: B, base: ui/upgrades/dot}])");
+    gauge.GetComponent<UpgradeDotGaugeDisplay>()->Init(AssetOf("SpeedRow"));
+    EXPECT_EQ(FilledDots(gauge), 1);
+    AssetOf("SpeedRow").Upgrade(false);
+    gauge.GetComponent<UpgradeDotGaugeDisplay>()->OnUpgradeDone();
+    EXPECT_EQ(FilledDots(gauge), 2);
+    StepSeconds(1);
+    EXPECT_EQ(FilledDots(gauge), 0);
+}
+
+TEST_F(Upgrades, AHireContainerTakesFiveOrItsOneFreeVideo) {
+    EditSave([](GameDatas& datas) { datas.currencies[MoneyWorld001] = 9; });
+    Play();
+    const SceneObject& container = Spawn(R"(
+        rect: {}
+        components:
+          - Canvas: {sortOrder: 20}
+          - Raycaster
+          - UpgradeHireContainer: {m_hiddenHelperRtv: ./Gone, m_visibleHelperRtv: ./Here, m_hireBtn: ./Pay,
+                                   m_hireRVBtn: ./Watch, m_iconAnimation: ./Here/Motion, m_buyFX: ./Sparkle}
+        children:
+          - {name: Gone, rect: {}, components: [ScaleRTV]}
+          - {name: Here, base: ui/kit/button}
+          - {name: Pay, base: ui/kit/price_button}
+          - {name: Watch, base: ui/kit/video_button, components: [ZorvikButton: {useFakeRV: true}]}
+          - {name: Sparkle, base: effects/canvas_sparkle})");
+    std::vector<bool> notices;
+    UpgradeHireContainer::onSetCanClickAction.Add(container, [&](bool canClick) { notices.push_back(canClick); });
+    Step(2);
+    Tap(container, 2);
+    EXPECT_EQ(Balance(MoneyWorld001), 4u);
+    Tap(container);
+    EXPECT_FALSE(AdsManager::isWatchingAd());
+    StepSeconds(1.5);
+    EXPECT_THAT(notices, testing::ElementsAre(false, true, false, false, true));
+    Tap(container);
+    EXPECT_EQ(AdsManager::currentRewardedPlacement(), "hireHelper_RV");
+}
+
+} // namespace
+} // namespace Zorvik
