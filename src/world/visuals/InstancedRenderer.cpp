@@ -68,6 +68,16 @@ void InstancedRenderer::SetVector(std::string_view name, Vec4 value) {
     }
 }
 
+void InstancedRenderer::PresetFloat(std::string_view name, float value) {
+    if (m_hasPropertyBlock) {
+        SetFloat(name, value);
+    } else if (Knows(name)) {
+        SerializedPropertyValue& entry = serializedPropertyValues.At(name);
+        entry.floatValue = value;
+        entry.hasChanged = true;
+    }
+}
+
 void InstancedRenderer::ResetProperty(std::string_view name) {
     if (material())
         SetVector(name, material()->SharedValue(name).value_or(Vec4(0)));

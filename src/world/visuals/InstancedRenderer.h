@@ -37,6 +37,8 @@ public:
     void SetColor(std::string_view name, Color value) { SetVector(name, value.ToVec4()); }
     void SetVector(std::string_view name, Vec4 value);
     void SetFloat(std::string_view name, float value) { SetVector(name, Vec4(value)); }
+    /// The same, and before the component is created it keeps the value for then.
+    void PresetFloat(std::string_view name, float value);
     /// `Tween::KillAll(component)` stops these.
     Tween DOFloat(float to, std::string_view name, float duration) { return TweenTo(to, name, duration); }
     Tween DOColor(Color to, std::string_view name, float duration) { return TweenTo(to, name, duration); }
