@@ -4,6 +4,8 @@
 #include "screens/dialogue/DialoguePopupSide.h"
 #include "screens/dialogue/DialogueRenderTextureManager.h"
 #include "screens/dialogue/NpcDialogueTopCanvas.h"
+#include "screens/electricity/ElectricityPopups.h"
+#include "screens/electricity/ElectricityUIDisplay.h"
 #include "screens/hud/GamePanel.h"
 #include "screens/hud/MainPanel.h"
 #include "screens/missions/MissionDisplayButtons.h"
@@ -27,6 +29,9 @@ namespace Zorvik {
 void RegisterScreenTypes(TypeRegistry& types) {
     types.Add<GamePanel>();
     types.Add<MainPanel>();
+    types.Add<ElectricityPopup>();
+    types.Add<ElectricityTutoPopup>();
+    types.Add<ElectricityUIDisplay>();
     types.Add<RatingPopup>();
     types.Add<SettingsPopup>();
     types.Add<GDPRPopup>();

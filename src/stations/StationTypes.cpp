@@ -14,10 +14,20 @@
 #include "stations/converters/CookingConverters.h"
 #include "stations/converters/CurrencyConverterUI.h"
 #include "stations/converters/SlidingConverters.h"
+#include "stations/electricity/ElectricityStructure.h"
+#include "stations/electricity/WaterWheelInteractable.h"
 #include "stations/fields/Field.h"
 #include "stations/fields/FieldInteractables.h"
 #include "stations/fields/FieldsManager.h"
 #include "stations/fields/SeedGeneratorInteractable.h"
+#include "stations/forge/ToolFactory.h"
+#include "stations/forge/ToolUnlockerInteractable.h"
+#include "stations/forge/ToolUpgrader.h"
+#include "stations/forge/UpgradeBubble.h"
+#include "stations/forge/UpgradeSpotTrigger.h"
+#include "stations/nature/NatureDestroyable.h"
+#include "stations/nature/NatureInteractable.h"
+#include "stations/nature/Orchard.h"
 #include "stations/selling/CashierPointInteractable.h"
 #include "stations/selling/FakeCustomer.h"
 #include "stations/selling/MoneyStackInteractable.h"
@@ -82,6 +92,18 @@ void RegisterStationTypes(TypeRegistry& types) {
     types.Add<Incubator>();
     types.Add<IncubatorAnimation>();
     types.Add<RockingChair>();
+    types.Add<NatureDestroyable>();
+    types.Add<NatureInteractable>();
+    types.Add<RockInteractable>();
+    types.Add<Orchard>();
+    types.Add<ToolFactory>();
+    types.Add<ToolFactoryUpgrade>();
+    types.Add<ToolUnlockerInteractable>();
+    types.Add<ToolUpgrader>();
+    types.Add<UpgradeBubble>();
+    types.Add<UpgradeSpotTrigger>();
+    types.Add<ElectricityStructure>();
+    types.Add<WaterWheelInteractable>();
 
     types.Add<CornFieldManager>();
     types.Add<TomatoFieldManager>();

@@ -9,6 +9,7 @@
 #include "stations/converters/ConverterVisuals.h"
 #include "stations/converters/CurrencyConverterUI.h"
 #include "stations/electricity/Electricity.h"
+#include "stations/electricity/ElectricityStructure.h"
 #include "world/handover/CurrencyStockerInteractable.h"
 #include "world/handover/SlotInteractables.h"
 #include "world/interaction/InteractableManager.h"
@@ -42,6 +43,7 @@ void CurrencyConverter::Describe(Fields& fields) {
     fields("m_buildParticles", m_buildParticles);
     fields("m_upgradeParticles", m_upgradeParticles);
     fields("m_electricityFX", m_electricityFX);
+    fields("m_electricityStructure", m_electricityStructure);
     fields("m_inputCurrency", m_inputCurrency);
     fields("m_outputCurrency", m_outputCurrency);
 }
@@ -72,6 +74,8 @@ void CurrencyConverter::CheckLevels(const StructuresUpgrades::Levels& levels, Co
 void CurrencyConverter::OnCreate() {
     Electricity::onElectricityStart.Add(this, &CurrencyConverter::OnElectricityStart);
     Electricity::onElectricityEnd.Add(this, &CurrencyConverter::OnElectricityEnd);
+    if (m_electricityStructure)
+        m_electricityStructure->onElectricityConnected.Add(this, &CurrencyConverter::OnElectricityConnected);
 }
 
 void CurrencyConverter::OnEnable() {

@@ -11,6 +11,7 @@ class CurrencyConverterUI;
 class CurrencyConverterVisual;
 class CurrencySlotManager;
 class CurrencyStockerInteractable;
+class ElectricityStructure;
 class ParticleSystem;
 class TakeCurrencyFromSlotInteractable;
 
@@ -113,6 +114,7 @@ private:
     Effects m_buildParticles;
     Effects m_upgradeParticles;
     Effects m_electricityFX;
+    Ref<ElectricityStructure> m_electricityStructure;
     Goods m_inputCurrency;
     Goods m_outputCurrency;
 

@@ -42,7 +42,6 @@ void ToolUpgrader::OnSpreadsheetSync(const SmartDatas& data) {
 
 void ToolUpgrader::OnCreate() {
     m_structureToUpgrade = m_structureToUpgradeGO->GetComponent<IUpgradableStructure>();
-    GetTransform().SetPosition(m_structureToUpgradeGO->GetTransform().Position());
     StartRoutine(SetUpRecord());
     StartRoutine(SetUpMissionTarget());
 }

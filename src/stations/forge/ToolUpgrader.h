@@ -45,7 +45,6 @@ private:
 
     Ref<SceneObject> m_structureToUpgradeGO;
     std::string m_key{ToolLevel::kRecordKey};
-    /// From the structure, where the upgrader puts itself.
     Vec3 m_missionTargetOffset;
 
     Ref<IUpgradableStructure> m_structureToUpgrade;

@@ -7,6 +7,7 @@
 #include "services/analytics/ProgressionEvents.h"
 #include "services/sound/SoundKeys.h"
 #include "services/sound/SoundManager.h"
+#include "stations/electricity/ElectricityStructure.h"
 #include "stations/unlocking/CurrenciesUnlockerInteractable.h"
 #include "stations/unlocking/RenovationInteractable.h"
 #include "stations/unlocking/WorldProgress.h"
@@ -39,6 +40,10 @@ std::optional<float> ACurrencyUnlockerInteraction::renovationTime() const {
     return renovationInteractable ? std::optional(renovationInteractable->renovationTime) : std::nullopt;
 }
 
+Ref<ElectricityStructure> ACurrencyUnlockerInteraction::ElectricStructure() const {
+    return isElectric ? GetElectricStructure() : nullptr;
+}
+
 void ACurrencyUnlockerInteraction::OnCreate() {
     using Self = ACurrencyUnlockerInteraction;
     CurrenciesUnlockerInteractable& unlocker = *currenciesUnlocker;
@@ -50,6 +55,8 @@ void ACurrencyUnlockerInteraction::OnCreate() {
     unlocker.onCurrentLevelChanged.Add(this, &Self::OnCurrentLevelChanged);
     unlocker.onStateChanged.Add(this, &Self::OnStateChanged);
     unlocker.onLocked.Add(this, &Self::OnCurrenciesUnlockerLocked);
+    if (const auto cable = ElectricStructure())
+        cable->ResetCable();
 
     const StructureContext level(unlocker.Key(), unlocker.interactLevel);
     Transform& parent = unlocker.GetTransform();

@@ -7,6 +7,7 @@
 namespace Zorvik {
 
 class CurrenciesUnlockerInteractable;
+class ElectricityStructure;
 class MissionTarget;
 class RenovationInteractable;
 struct RenovationOrder;
@@ -46,6 +47,8 @@ protected:
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationPause(bool isPaused) override;
 
+    /// Absent for a structure with no cable.
+    virtual Ref<ElectricityStructure> GetElectricStructure() const = 0;
     /// Puts the level in place, with its effects.
     virtual void OnUnlock() = 0;
     /// The same in silence, because the save holds this level.
@@ -54,6 +57,8 @@ protected:
     virtual void OnSurpassedFromLoad() { SetRuinActive(false); }
 
     void SetRuinActive(bool isActive) const;
+    /// The cable to look after; absent unless `isElectric`.
+    Ref<ElectricityStructure> ElectricStructure() const;
     /// Writes the level into the record, moves the chain on and counts the purchase for the world.
     void CompleteRecord(uint64_t level) const;
     /// Tells the missions, and takes the build target off their list.

@@ -6,6 +6,7 @@
 #include "engine/Essentials.h"
 #include "engine/content/Content.h"
 #include "screens/settings/RatingPopup.h"
+#include "stations/electricity/ElectricityStructure.h"
 #include "stations/unlocking/CurrenciesUnlockerInteractable.h"
 #include "stations/unlocking/CurrenciesUnlockerVisual.h"
 #include "ui/windows/UIManager.h"
@@ -65,6 +66,10 @@ void CurrencyUnlockerStructureBuild::InitStructure() const {
         m_visualStructureToBuildGO->SetActive(true);
 }
 
+Ref<ElectricityStructure> CurrencyUnlockerStructureBuild::GetElectricStructure() const {
+    return m_buidableStructureGO->GetComponent<ElectricityStructure>();
+}
+
 void CurrencyUnlockerStructureBuild::OnUnlock() {
     CompleteRecord(1);
     InitStructure();
@@ -79,12 +84,16 @@ void CurrencyUnlockerStructureBuild::OnUnlock() {
         const float delay = GameConfig::current().game.delayBeforeOpeningRatingPopup;
         Tween::DelayedCall(this, delay, [] { UIManager::Instance()->OpenPopup<RatingPopup>(); }).SetRealTime();
     }
+    if (const auto cable = ElectricStructure())
+        cable->Setup();
     Celebrate();
 }
 
 void CurrencyUnlockerStructureBuild::OnUnlockFromLoad() {
     InitStructure();
     StructureToBuild()->BuildFromLoad();
+    if (const auto cable = ElectricStructure())
+        cable->SetupFromLoad();
 }
 
 void AStructureLevelUnlocker::Describe(Fields& fields) {
@@ -134,11 +143,17 @@ void CurrencyUnlockerStructureUpgrade::OnCreate() {
     SetRuinActive(true);
 }
 
+Ref<ElectricityStructure> CurrencyUnlockerStructureUpgrade::GetElectricStructure() const {
+    return m_structureToUpgradeGO->GetComponent<ElectricityStructure>();
+}
+
 void CurrencyUnlockerStructureUpgrade::OnUnlock() {
     SetRuinActive(false);
     CompleteRecord(m_upgradeLevel);
     StructureToUpgrade()->Upgrade(m_upgradeLevel);
     AnnounceUnlock(m_upgradeLevel);
+    if (const auto cable = ElectricStructure())
+        cable->Setup();
     Celebrate();
 }
 
@@ -147,6 +162,8 @@ void CurrencyUnlockerStructureUpgrade::OnUnlockFromLoad() {
     if (const Ref<CurrencyUnlockerStructureBuild> build = BuildUnlocker())
         build->InitStructure();
     StructureToUpgrade()->InitUpgradeLevel(m_upgradeLevel);
+    if (const auto cable = ElectricStructure())
+        cable->SetupFromLoad();
 }
 
 void CurrencyUnlockerStructureReplacer::Describe(Fields& fields) {
@@ -163,6 +180,10 @@ void CurrencyUnlockerStructureReplacer::Check(ContentCheck& check) {
 void CurrencyUnlockerStructureReplacer::Swap() const {
     m_structureToReplaceGO->SetActive(false);
     m_structureToUpgradeGO->SetActive(true);
+}
+
+Ref<ElectricityStructure> CurrencyUnlockerStructureReplacer::GetElectricStructure() const {
+    return m_structureToReplaceGO->GetComponent<ElectricityStructure>();
 }
 
 void CurrencyUnlockerStructureReplacer::OnUnlock() {

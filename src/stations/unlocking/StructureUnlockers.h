@@ -24,6 +24,7 @@ public:
 
 protected:
     void OnCreate() override;
+    Ref<ElectricityStructure> GetElectricStructure() const override;
     void OnUnlock() override;
     void OnUnlockFromLoad() override;
 
@@ -69,6 +70,7 @@ public:
 
 protected:
     void OnCreate() override;
+    Ref<ElectricityStructure> GetElectricStructure() const override;
     void OnUnlock() override;
     void OnUnlockFromLoad() override;
 
@@ -86,6 +88,7 @@ public:
     Ref<SceneObject> Ruin() const override { return m_structureToReplaceGO; }
 
 protected:
+    Ref<ElectricityStructure> GetElectricStructure() const override;
     void OnUnlock() override;
     void OnUnlockFromLoad() override;
     void OnSurpassedFromLoad() override { Swap(); }
