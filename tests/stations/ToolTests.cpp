@@ -1,5 +1,4 @@
 #include "core/economy/UnlockableSavedInfos.h"
-#include "engine/render/Rendering.h"
 #include "engine/ui/Text.h"
 #include "progression/worlds/GameManager.h"
 #include "stations/forge/ToolLevel.h"
@@ -64,8 +63,8 @@ protected:
         StepSeconds(0.6);
     }
     Ref<ZorvikButton> Button() { return Find<ZorvikButton>("ForgeButton"); }
-    std::string PriceText() { return FindObject("Offer").FindDescendant("Price")->GetComponentInChildren<Text>()->text(); }
-    std::string Caption() { return Find<Text>("ToolCaption")->text(); }
+    std::string PriceText() { return FindObject("Offer").FindDescendant("Price")->GetComponentInChildren<Text>()->GetText(); }
+    std::string Caption() { return Find<Text>("ToolCaption")->GetText(); }
     bool IsPointedAt(std::string_view node) {
         return FindObject(node).Find("Target")->GetComponent<MissionTarget>()->IsActiveAndEnabled();
     }
@@ -92,7 +91,6 @@ TEST_F(Tools, TreesAndRocksFallPieceByPieceAndGrowBack) {
         WalkTo(place);
         const double start = Time::Now();
         ASSERT_TRUE(StepUntil([&] { return !body.Find("Top")->IsActive(); }));
-        Rendering::SaveFrame(fmt::format("/tmp/t_{}.png", name)); //SHOT
         EXPECT_EQ(HeldTool(), tool);
         EXPECT_TRUE(body.Find("Middle")->IsActive());
         EXPECT_TRUE(IsPointedAt(name));
@@ -130,7 +128,6 @@ TEST_F(Tools, AnOrchardPlantedAfterTheAxeWasBoughtIsPointedAtAndChopped) {
     EXPECT_TRUE(IsPointedAt("Tree4"));
     WalkTo({1.2f, 0, -6});
     Teleport(Player(), {0, 0, -11.9f});
-    StepSeconds(1); Rendering::SaveFrame("/tmp/t_orchard.png"); //SHOT
     EXPECT_TRUE(StepUntil([] { return Balance(Wood) == 12; }, 5));
 }
 
@@ -138,7 +135,6 @@ TEST_F(Tools, TheAxeIsBoughtWithAShowAndKeptOverARestart) {
     BootForge(0, 4);
     WalkToForge();
     EXPECT_EQ(PriceText(), Find<UpgradeBubble>()->NotEnoughPrefix() + "4</color>/10");
-    Rendering::SaveFrame("/tmp/t_f0.png"); //SHOT
     Gestures::Tap(Button());
     StepSeconds(0.5);
     EXPECT_EQ(ToolLevel::Current(), 0u);
@@ -146,7 +142,6 @@ TEST_F(Tools, TheAxeIsBoughtWithAShowAndKeptOverARestart) {
     Datas().AddCurrency(MoneyWorld001, 8);
     Gestures::Tap(Button());
     ASSERT_TRUE(StepUntil([] { return HeldTool() == Tool::Type::Axe; }, 3));
-    StepSeconds(0.4); Rendering::SaveFrame("/tmp/t_f1.png"); //SHOT
     EXPECT_EQ(Balance(MoneyWorld001), 2u);
     EXPECT_EQ(Caption(), "Axe Unlocked");
     EXPECT_FALSE(Player().movement()->allowedToMove());
@@ -175,7 +170,6 @@ TEST_F(Tools, ClicksInEveryFrameBuyEachLevelAtItsOwnPriceAndLeaveThePlayerAsHeWa
     EXPECT_TRUE(Find<ARectTransformVisibility>("Maxed")->IsVisible());
 
     StepSeconds(7);
-    Rendering::SaveFrame("/tmp/t_f2.png"); //SHOT
     EXPECT_EQ(Caption(), "Pickaxe Unlocked");
     EXPECT_TRUE(Player().movement()->allowedToMove());
     EXPECT_EQ(Player().forwardMover()->CurrentAlignMethod(), alignMethod);
@@ -184,11 +178,10 @@ TEST_F(Tools, ClicksInEveryFrameBuyEachLevelAtItsOwnPriceAndLeaveThePlayerAsHeWa
 
 TEST_F(Tools, TheNextWorldSellsTheNextLevelForItsOwnMoney) {
     BootForge(4, 500);
-    GameManager::Instance()->GoToWorld(1);
+    GameManager::Instance()->GoToWorld(1, true);
     StepSeconds(6);
     Datas().AddCurrency(MoneyWorld002, 60);
     WalkToForge();
-    Rendering::SaveFrame("/tmp/t_f3.png"); //SHOT
     Gestures::Tap(Button());
     StepSeconds(0.5);
     EXPECT_EQ(ToolLevel::Current(), 5u);

@@ -1,4 +1,3 @@
-#include "engine/render/Rendering.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Text.h"
 #include "progression/worlds/GameManager.h"
@@ -46,7 +45,6 @@ protected:
 
     void Dismiss(std::string_view button) {
         StepSeconds(3);
-        Rendering::SaveFrame("/tmp/t_" + std::string(button) + ".png"); //SHOT
         Gestures::Tap(FindObject(button));
         ASSERT_TRUE(StepUntil([] { return !UIManager::Instance()->HaveAnActivePopup(); }, 1));
     }
@@ -107,22 +105,22 @@ TEST_F(WaterWheel, ARunIsRefilledOnceAVisitAndEachEndsWithItsOwnSummary) {
     StepSeconds(1);
     Pump();
     StepSeconds(3.5);
-    Rendering::SaveFrame("/tmp/t_run.png"); //SHOT
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(Glow(), 1);
-    EXPECT_EQ(Find<Text>("Seconds")->text(), "00:09");
+    EXPECT_EQ(Find<Text>("Seconds")->GetText(), "00:09");
 
     ASSERT_TRUE(StepUntil([] { return !Electricity::IsActive(); }, kRun));
     StepSeconds(1);
     EXPECT_EQ(Glow(), 0);
     ASSERT_EQ(SummaryRows().size(), 1u);
     EXPECT_EQ(SummaryRows()[0]->currencytype, Flour);
-    EXPECT_EQ(SummaryRows()[0]->GetComponentInChildren<Text>()->text(), std::to_string(made));
+    EXPECT_EQ(SummaryRows()[0]->GetComponentInChildren<Text>()->GetText(), std::to_string(made));
     EXPECT_FALSE(FindObject("NoProduction").IsActive());
 
     // A run that ends behind the open summary is dropped.
     Electricity::SetRemainingDuration(0.1f);
     Dismiss("Continue");
+    EXPECT_EQ(TakeErrors("already opened"), 1);
 
     Pump();
     StepSeconds(kRun + 1);
@@ -133,7 +131,7 @@ TEST_F(WaterWheel, ARunIsRefilledOnceAVisitAndEachEndsWithItsOwnSummary) {
 TEST_F(WaterWheel, AJourneyEndsTheRunWithNoSummaryAndPutsOutTheGlow) {
     BootWithPower();
     Pump();
-    GameManager::Instance()->GoToWorld(1);
+    GameManager::Instance()->GoToWorld(1, true);
     StepSeconds(5);
     EXPECT_FALSE(Electricity::IsActive());
     EXPECT_FALSE(UIManager::Instance()->HaveAnActivePopup());
