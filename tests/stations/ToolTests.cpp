@@ -63,7 +63,9 @@ protected:
         StepSeconds(0.6);
     }
     Ref<ZorvikButton> Button() { return Find<ZorvikButton>("ForgeButton"); }
-    std::string PriceText() { return FindObject("Offer").FindDescendant("Price")->GetComponentInChildren<Text>()->GetText(); }
+    std::string PriceText() {
+        return FindObject("Offer").FindDescendant("Price")->GetComponentInChildren<Text>()->GetText();
+    }
     std::string Caption() { return Find<Text>("ToolCaption")->GetText(); }
     bool IsPointedAt(std::string_view node) {
         return FindObject(node).Find("Target")->GetComponent<MissionTarget>()->IsActiveAndEnabled();

@@ -72,9 +72,9 @@ Routine ToolUpgrader::SetUpRecord() {
 }
 
 Routine ToolUpgrader::SetUpMissionTarget() {
-    m_missionTarget = MissionTarget::CreateInactive("Upgrade Tool Mission Target", GetTransform(),
-                                                    m_missionTargetOffset, VerbType::Get,
-                                                    StructureContext(m_key, upgradeLevel));
+    m_missionTarget =
+        MissionTarget::CreateInactive("Upgrade Tool Mission Target", GetTransform(), m_missionTargetOffset,
+                                      VerbType::Get, StructureContext(m_key, upgradeLevel));
     co_await Seconds(kMissionTargetDelay);
     m_missionTarget->currencyNeed = defaultCurrenciesCost;
     m_missionTarget->SetObjectActive(true);
