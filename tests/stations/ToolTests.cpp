@@ -64,7 +64,7 @@ protected:
     }
     Ref<ZorvikButton> Button() { return Find<ZorvikButton>("ForgeButton"); }
     std::string PriceText() {
-        return FindObject("Offer").FindDescendant("Price")->GetComponentInChildren<Text>()->GetText();
+        return FindObject("Forge").FindDescendant("Price")->GetComponentInChildren<Text>()->GetText();
     }
     std::string Caption() { return Find<Text>("ToolCaption")->GetText(); }
     bool IsPointedAt(std::string_view node) {
@@ -169,7 +169,7 @@ TEST_F(Tools, ClicksInEveryFrameBuyEachLevelAtItsOwnPriceAndLeaveThePlayerAsHeWa
     }
     EXPECT_EQ(ToolLevel::Current(), 10u);
     EXPECT_EQ(Balance(MoneyWorld001), 450u);
-    EXPECT_TRUE(Find<ARectTransformVisibility>("Maxed")->IsVisible());
+    EXPECT_TRUE(FindObject("Forge").Find("Offer/Maxed")->GetComponent<ARectTransformVisibility>()->IsVisible());
 
     StepSeconds(7);
     EXPECT_EQ(Caption(), "Pickaxe Unlocked");
