@@ -78,6 +78,10 @@ void RegisterCharacterTypes(TypeRegistry& types) {
     types.Add<GetSpecificSellingPointTaskNode>();
     types.Add<GetSpecificLowSellingPointTaskNode>();
     types.Add<SellingPointIsAvailableNode>();
+    types.Add<GetPaddockInputTaskForCurrencyNode>();
+    types.Add<GetPaddockInputTaskForCurrencyUnderThresholdNode>();
+    types.Add<CheckPaddockInputIsFullNode>();
+    types.Add<CheckPaddockInputHasCurrencyUnderThresholdNode>();
     types.Add<IsTaskAvailableNode>();
     types.Add<GoToTaskPoint>();
     types.Add<DoTaskNode>();

@@ -1,14 +1,17 @@
+#include "characters/trees/BehaviourTreeRunner.h"
 #include "core/economy/Currency.h"
 #include "core/economy/StructureInterfaces.h"
 #include "core/economy/UnlockableSavedInfos.h"
 #include "core/economy/Upgrades.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/particles/ParticleSystem.h"
+#include "stations/animals/Paddocks.h"
 #include "stations/selling/MoneyStackInteractable.h"
 #include "stations/selling/SellingPointInteractable.h"
 #include "support/WorldTest.h"
 #include "world/handover/CurrencyStockerInteractable.h"
 #include "world/interaction/ActorEM.h"
+#include "world/map/Map.h"
 #include "world/stacks/StackEM.h"
 #include "world/visuals/WorkerEM.h"
 
@@ -22,8 +25,8 @@ protected:
     /// Builds the stations, each a template's name and perhaps its `with`, in rows round the middle of the world, where
     /// the helpers are then hired. The player stands aside.
     void BootFarm(const Names& stations, const Names& helpers) {
-        const Vec2 plots[] = {{-7, -12}, {7, -12},  {-10, 5}, {0, 4},    {10, 5},  {-20, 5},  {20, 5},
-                              {0, 15},   {-11, 15}, {11, 15}, {-22, 15}, {22, 15}, {-20, -6}, {20, -6}};
+        const Vec2 plots[] = {{-7, -12}, {7, -12},  {-9, 5},  {0, 4},    {9, 5},   {-21, 5},  {21, 5},
+                              {0, 15},   {-12, 15}, {11, 15}, {-23, 15}, {23, 15}, {-20, -6}, {20, -6}};
         std::string objects = "- {base: stations/customer_entry, position: [0, 0, -26]}\n";
         for (size_t i = 0; i < stations.size(); ++i)
             objects +=
@@ -58,6 +61,23 @@ protected:
         return amount;
     }
 
+    /// Bringing animals is the one chore that only the player can do.
+    static void RestockPaddocks() {
+        for (const Ref<PaddockManager>& paddock : World::Get().FindAll<PaddockManager>()) {
+            const char* kind = paddock.As<CowPaddockManager>()    ? "animals/cow"
+                               : paddock.As<DuckPaddockManager>() ? "animals/duck"
+                                                                  : "animals/chicken";
+            while (paddock->AnimalCount() < 2) {
+                const Ref<Entity> animal =
+                    Instantiate(Content::Get().Load<Entity>(kind), paddock->AnimalDestinationPoint()->Position(), {},
+                                Map::CurrentRoot());
+                if (const auto roaming = animal->GetComponent<BehaviourTreeRunner>())
+                    roaming->SetEnabled(false);
+                paddock->AddEntityToPaddock(*animal);
+            }
+        }
+    }
+
     /// Leaves the farm to itself. In every stretch of four minutes, each helper who carries goods completes jobs and
     /// each counter's pile grows.
     void ExpectSteadyWork(int minutes) {
@@ -72,7 +92,10 @@ protected:
         }
         OrderedMap<Ref<MoneyStackInteractable>, int> piles;
         for (int minute = kStretchMinutes; minute <= minutes; minute += kStretchMinutes) {
-            StepSeconds(kStretchMinutes * 60);
+            for (int i = 0; i < kStretchMinutes; ++i) {
+                RestockPaddocks();
+                StepSeconds(60);
+            }
             for (auto& [helper, count] : jobs)
                 EXPECT_GE(std::exchange(count, 0), 10) << helper << ", minute " << minute;
             for (const Ref<MoneyStackInteractable>& pile : World::Get().FindAll<MoneyStackInteractable>())
@@ -82,10 +105,12 @@ protected:
 };
 
 TEST_F(Helpers, RunTheMeadowForTwentyMinutesWithoutThePlayer) {
-    BootFarm({"counter_2, with: {good1: Wheat, good2: Flour}",
-              "counter_2, with: {good1: Tomato, good2: Ketchup, cashier: SecondCashier}", "wheat_field", "seed_sack",
-              "tomato_field", "mill", "ketchup_press"},
-             {"first_cashier", "second_cashier", "wheat_hand", "miller", "tomato_hand"});
+    BootFarm({"counter_4, with: {good1: Wheat, good2: Flour, good3: Egg, good4: PackedEggs}",
+              "counter_4, with: {good1: Milk, good2: Cake, good3: Tomato, good4: Ketchup, cashier: SecondCashier}",
+              "wheat_field", "seed_sack", "tomato_field", "chicken_house", "ketchup_press", "mill", "cow_house",
+              "bakery", "egg_packer", "bin"},
+             {"first_cashier", "second_cashier", "wheat_hand", "miller", "egg_hand", "egg_packer", "cowherd", "baker",
+              "tomato_hand"});
     ExpectSteadyWork(20);
 }
 
