@@ -202,11 +202,6 @@ void Bot::Think() {
 }
 
 bool Bot::AnswerScreens() {
-    const Ref<MissionController> quest = RunningQuest();
-    if (quest && !quest->HasMissionEvent() && !IsScreenCovered()) {
-        if (const Ref<ZorvikButton> claim = FindButton(UIManager::Instance()->GetObject(), "Claim"))
-            return m_fingers.Tap(claim->GetObject());
-    }
     if (!IsScreenCovered())
         return false;
 
@@ -214,7 +209,12 @@ bool Bot::AnswerScreens() {
     m_fingers.Wait(0.5);
     if (IsHandShown()) {
         const Vec2 point(World::Get().FindFirst<HandHotSpot>()->GetTransform().Position());
-        m_fingers.Tap(point);
+        const Ref<Graphic> front = FindGraphicAt(point);
+        const Ref<ZorvikButton> button = front ? front->GetComponentInParent<ZorvikButton>() : nullptr;
+        if (button && button->AdButton())
+            m_fingers.Hit(Key::Back);
+        else
+            m_fingers.Tap(point);
     } else if (const Ref<AUIPopup> popup = OpenPopup()) {
         AnswerPopup(*popup);
     }
@@ -232,9 +232,13 @@ void Bot::AnswerPopup(AUIPopup& popup) {
                 return;
         }
     }
-    if (const Ref<ZorvikButton> accept = FindButton(popup.GetObject(), "Accept"))
-        m_fingers.Tap(accept->GetObject());
-    else if (popup.BackInputAllowed())
+    for (const char* name : {"Accept", "Next"}) {
+        if (const Ref<ZorvikButton> button = FindButton(popup.GetObject(), name)) {
+            m_fingers.Tap(button->GetObject());
+            return;
+        }
+    }
+    if (popup.BackInputAllowed())
         m_fingers.Hit(Key::Back);
     else if (const Ref<ZorvikButton> button = FindButton(popup.GetObject()))
         m_fingers.Tap(button->GetObject());

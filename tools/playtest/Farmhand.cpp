@@ -9,6 +9,8 @@
 #include "engine/navigation/NavigationMesh.h"
 #include "engine/navigation/NavigationSurface.h"
 #include "playtest/Survey.h"
+#include "stations/animals/CatchBehaviorEM.h"
+#include "stations/animals/PaddockManager.h"
 #include "stations/converters/CurrencyConverter.h"
 #include "stations/fields/FieldInteractables.h"
 #include "stations/fields/FieldsManager.h"
@@ -33,6 +35,7 @@ constexpr double kLongestWalk = 25;
 constexpr double kLongestStay = 12;
 /// Deeper than any chain of production.
 constexpr int kDeepestChain = 5;
+constexpr int kSmallestFlock = 2;
 
 const StackEM& Stack() {
     return *Player().Stack();
@@ -82,11 +85,15 @@ CurrencyType MostWantedGood() {
 /// Whether the station behind an input is waiting for more of its good.
 bool IsShort(const MissionTarget& input) {
     const Ref<CurrencyStockerInteractable> hopper = InteractableAt(input).As<CurrencyStockerInteractable>();
+    const Ref<CurrencyConverter> converter = input.GetComponentInParent<CurrencyConverter>();
+    const Ref<PaddockManager> paddock = input.GetComponentInParent<PaddockManager>();
     if (!hopper)
-        return true;
-    const Ref<CurrencyConverter> converter = hopper->GetComponentInParent<CurrencyConverter>();
-    const int enough = converter ? converter->GetRequiredInputCurrencyAmount(GoodOf(input)) : 1;
-    return hopper->GetAmountOfCurrencyInStock(GoodOf(input)) < enough;
+        return !paddock || paddock->AnimalCount() < kSmallestFlock;
+    const CurrencyType good = GoodOf(input);
+    const int enough = converter ? converter->GetRequiredInputCurrencyAmount(good)
+                       : paddock ? paddock->GetRequiredInputCurrencyAmount(good)
+                                 : 1;
+    return hopper->GetAmountOfCurrencyInStock(good) < enough;
 }
 
 } // namespace
@@ -108,6 +115,8 @@ void Farmhand::Obtain(CurrencyType good, int depth) {
         return WorkField(*field);
 
     const std::vector<Ref<MissionTarget>> sources = Targets(VerbType::Get, good);
+    if (!sources.empty() && sources.front()->GetComponentInParent<CatchBehaviorEM>())
+        return Chase(good);
     for (const Ref<MissionTarget>& source : sources) {
         if (const Ref<AInteractable> output = InteractableAt(*source); output && IsOfUse(*output))
             return Use(output);
@@ -214,6 +223,22 @@ void Farmhand::WorkField(FieldsManager& field) {
     } else {
         Obtain(CurrencyType::Seed);
     }
+}
+
+void Farmhand::Chase(CurrencyType bird) {
+    constexpr int kArmful = 2;
+    onErrand("chase a " + EnumName(bird));
+    const double deadline = Time::RealNow() + kLongestWalk;
+    for (int caught = 0; caught < kArmful && !Stack().IsFull() && !Targets(VerbType::Get, bird).empty(); ++caught) {
+        const Ref<MissionTarget> prey = Targets(VerbType::Get, bird).front();
+        const int before = Carried(bird);
+        while (prey && prey->IsActiveAndEnabled() && Carried(bird) == before && Time::RealNow() < deadline) {
+            if (!StepToward(prey->GetTransform().Position(), 0.3f))
+                m_fingers.Steer(Vec3(0));
+        }
+    }
+    m_fingers.Lift();
+    m_fingers.Wait(0);
 }
 
 void Farmhand::Resupply(const SceneObject& station, int depth) {

@@ -40,6 +40,7 @@ private:
     void Use(const Ref<AInteractable>& interactable);
 
     void WorkField(FieldsManager& field);
+    void Chase(CurrencyType bird);
     void Resupply(const SceneObject& station, int depth);
     /// Gets rid of what is on the stack, but for one good; false if there is enough room as it is.
     bool MakeRoomFor(CurrencyType good);
