@@ -245,6 +245,39 @@ TEST_P(Birds, AFullHouseFindsItsNestsAndWaitsForRoomWithoutLosingAnything) {
     EXPECT_TRUE(StepUntil([&] { return !Paddock().HasRoomForProduce(); }));
 }
 
+TEST_F(Animals, ABoughtHouseFencesNoWildBirdInAndIsRestoredAtItsLevel) {
+    m_kind = kChickens;
+    BootWorld(R"(
+        - {base: stations/chicken_house, position: [0, 0, 8]}
+        - {base: stations/chicken_ground, position: [0, 0, 9.3]}
+        - base: unlockers/build
+          with: {station: ChickenHouse, key: m_001_ChickenHouse, title: Coop, icon: goods/egg, index: '00.00', cost: {MoneyWorld001: 5}}
+        - base: unlockers/upgrade
+          with: {station: ChickenHouse, key: m_001_ChickenHouse, level: 2, title: Coop, icon: goods/egg, index: '00.01', cost: {MoneyWorld001: 5}}
+    )");
+    Datas().AddCurrency(CurrencyType::MoneyWorld001, 10);
+    StepSeconds(5);
+    for (const Ref<CatchBehaviorEM>& bird : All<CatchBehaviorEM>()) {
+        const Vec3 offset = glm::abs(bird->GetTransform().Position() - Vec3(0, 0, 9.35f));
+        EXPECT_TRUE(offset.x > 3.5f || offset.z > 2.45f);
+    }
+    WalkTo(Zone("BuildSpot"));
+    ASSERT_TRUE(StepUntil([&] { return BoughtPaddockLevel(m_kind.key) == 1; }));
+    StepSeconds(5);
+    WalkTo(Zone("Output") + Vec3(3, 0, 0));
+    WalkTo(Zone("UpgradeSpot"));
+    ASSERT_TRUE(StepUntil([&] { return BoughtPaddockLevel(m_kind.key) == 2; }));
+
+    Reboot();
+    StepSeconds(1);
+    EXPECT_EQ(All<CatchBehaviorEM>().size(), 4u);
+    EXPECT_TRUE(FindObject("Nest4").IsActiveInHierarchy());
+    EXPECT_FALSE(FindObject("Nest5").IsActiveInHierarchy());
+    Deliver(1);
+    Feed(2);
+    EXPECT_TRUE(StepUntil([&] { return !Paddock().SlotManager()->IsEmpty(); }));
+}
+
 TEST_F(Animals, HelpersFindAFeederThatLacksAMeal) {
     BootFarm(kChickens);
     const InteractableManager& registry = *InteractableManager::Instance();

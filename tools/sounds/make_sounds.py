@@ -103,6 +103,16 @@ def rustle(low, high, seconds, decay, attack=0.002, seed=1):
     return shaped(samples, attack, seconds / 3)
 
 
+def call(start, end, seconds, vowel, attack=0.008):
+    """An animal's voice: a sliding tone whose overtones are loudest near the frequency `vowel`."""
+    samples, phase = [], 0.0
+    for i in range(frames(seconds)):
+        pitch = start + (end - start) * (i / frames(seconds)) ** 2
+        phase += TAU * pitch / RATE
+        samples.append(sum(math.sin(n * phase) / (1 + (2.5 * (n * pitch / vowel - 1)) ** 2) / n for n in range(1, 9)))
+    return shaped(samples, attack, seconds / 2)
+
+
 def knock(pitch):
     return struck(pitch, 0.16, [(1, 1, 0.03), (2.3, 0.5, 0.018), (3.9, 0.22, 0.01)], 0.001)
 
@@ -287,6 +297,18 @@ def build():
     return mix(hammer + puff + run(marimba, "C5 E5 G5 C6", 0.035, start=0.29, level=0.45))
 
 
+def cluck():
+    return mix([(0, 0.7, call(440, 349, 0.07, 900)), (0.11, 0.7, call(440, 349, 0.07, 900)), (0.22, 1, call(587, 784, 0.18, 1300))])
+
+
+def quack():
+    return mix([(0, 1, call(330, 247, 0.14, 1400)), (0.19, 0.8, call(294, 220, 0.16, 1300))])
+
+
+def moo():
+    return mix([(0, 0.7, call(131, 165, 0.35, 300, 0.1)), (0.18, 1, call(165, 123, 0.7, 480, 0.15))])
+
+
 # Each sound, and its peak as a share of full scale.
 SOUNDS = {
     "BasicBtn": (basic_button, 0.55),
@@ -298,6 +320,9 @@ SOUNDS = {
     "AxeHit": (axe_hit, 0.65),
     "PickaxeHit": (pickaxe_hit, 0.6),
     "Build": (build, 0.7),
+    "Cluck": (cluck, 0.5),
+    "Quack": (quack, 0.5),
+    "Moo": (moo, 0.5),
     "Ambiant": (ambiant, 0.6),
     "Music01": (music01, 0.6),
     "Music02": (music02, 0.6),

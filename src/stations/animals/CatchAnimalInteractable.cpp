@@ -50,6 +50,7 @@ void CatchAnimalInteractable::Describe(Fields& fields) {
     fields.Required("m_maxText", m_maxText);
     fields.Required("m_catchingFX", m_catchingFX);
     fields.Required("m_doneCatchingFX", m_doneCatchingFX);
+    fields("m_catchFeedback", m_catchFeedback);
 }
 
 void CatchAnimalInteractable::OnStart() {
@@ -159,6 +160,7 @@ void CatchAnimalInteractable::Interact(InteractData& data) {
     player.Stack()->SetFollowingEntity(m_entityToCatch);
     Tween::KillAll(m_interactionCircleImage);
     m_doneCatchingFX->Play();
+    m_catchFeedback.Play();
     SetObjectActive(false);
     OnActorInteractEnd(data);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/settings/Feedback.h"
 #include "engine/tween/Tween.h"
 #include "world/interaction/AInteractable.h"
 
@@ -51,6 +52,7 @@ private:
     Ref<ParticleSystem> m_catchingFX;
     /// Not below the zone, which is switched off by the catch.
     Ref<ParticleSystem> m_doneCatchingFX;
+    Feedback m_catchFeedback;
     RoutineHandle m_turning;
     Tween m_maxBlinkTween;
 };

@@ -33,6 +33,7 @@ void CatchBehaviorEM::Describe(Fields& fields) {
     fields("m_notAllowedToChaseWorldMessage", m_notAllowedToChaseWorldMessage);
     fields.Required("m_stackFullWorldMessage", m_stackFullWorldMessage);
     fields.Required("m_currencyToGiveWhenCatched", m_currencyToGiveWhenCatched);
+    fields("m_catchFeedback", m_catchFeedback);
     fields("m_timeBeforeSafe", m_timeBeforeSafe);
     fields("m_timeRequiredToCatch", m_timeRequiredToCatch);
 }
@@ -73,6 +74,7 @@ void CatchBehaviorEM::AddProgress(float seconds) {
 void CatchBehaviorEM::GetCaught() {
     const Ref<Visual>& look = linkedEntity()->Visual()->CurrentVisual();
     look->PlayDestroyEffect();
+    m_catchFeedback.Play();
     m_modelGO->SetActive(false);
     const CurrencyInstance item = SpawnItem(m_currencyToGiveWhenCatched, GetTransform().Position());
     item.currencyModel->SetupCurrencyModelShowed(look);

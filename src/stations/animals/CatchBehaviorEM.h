@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/economy/CurrencyType.h"
+#include "core/settings/Feedback.h"
 #include "world/entities/EntityModule.h"
 
 namespace Zorvik {
@@ -51,6 +52,7 @@ private:
     Ref<WorldMessageDisplay> m_notAllowedToChaseWorldMessage;
     Ref<WorldMessageDisplay> m_stackFullWorldMessage;
     CurrencyType m_currencyToGiveWhenCatched = CurrencyType::Unknown;
+    Feedback m_catchFeedback;
     /// Seconds out of the cone before the gauge refills.
     float m_timeBeforeSafe = 0.5f;
     float m_timeRequiredToCatch = 1.75f;

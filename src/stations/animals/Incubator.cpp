@@ -52,6 +52,7 @@ void Incubator::Describe(Fields& fields) {
     fields("m_chickenSpawnTRS", m_chickenSpawnTRS);
     fields.Required("m_bubble", m_bubble);
     fields.Required("m_incubatorAnimation", m_incubatorAnimation);
+    fields("m_hatchFeedback", m_hatchFeedback);
     fields("m_eggNeededToCreateChicken", m_eggNeededToCreateChicken);
 }
 
@@ -90,6 +91,7 @@ void Incubator::HatchIfReady() {
 void Incubator::CreateNewChicken() {
     m_incubatorAnimation->BounceAll();
     m_bubble->OnChickenCreated();
+    m_hatchFeedback.Play();
     const Ref<Transform>& place = m_chickenSpawnTRS ? m_chickenSpawnTRS : m_linkedPaddock->AnimalDestinationPoint();
     const Ref<Entity> chicken = Instantiate(m_inPaddockChicken, place->Position(), {}, m_linkedPaddock->GetTransform());
     DustmeadowEvents::IncubatorSpawnedAnimal(EnumName(CurrencyType::Chicken));

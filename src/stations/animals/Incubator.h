@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/economy/StructureInterfaces.h"
+#include "core/settings/Feedback.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -57,6 +58,7 @@ private:
     Ref<Transform> m_chickenSpawnTRS;
     Ref<IncubatorBubble> m_bubble;
     Ref<IncubatorAnimation> m_incubatorAnimation;
+    Feedback m_hatchFeedback;
     int m_eggNeededToCreateChicken = 5;
 };
 
