@@ -28,14 +28,14 @@ constexpr Vec3 kBesideRock{4, 0, -1.5f};
 
 class Tools : public WorldTest {
 protected:
-    /// A forge that stands from the start, and sells each level for ten times its number.
-    static std::string Forge(std::string_view world, std::string_view money) {
+    /// A forge at that place in the chain, which costs 1 and sells each level for ten times its number.
+    static std::string Forge(std::string_view index, std::string_view money) {
         std::string objects = fmt::format(R"(
 - {{base: stations/forge, position: [0, 0, 6]}}
 - base: unlockers/build
-  with: {{station: Forge, key: forge{0}, title: Forge, icon: jobs/chop, index: '{0}.-01', cost: {{{1}: 1}}}}
+  with: {{station: Forge, key: forge{0}, title: Forge, icon: jobs/chop, index: '{0}', cost: {{{1}: 1}}}}
 )",
-                                          world, money);
+                                          index, money);
         for (int level = 1; level <= 10; ++level) {
             objects += fmt::format("- {{base: unlockers/parts/tool_level, with: {{level: {}, cost: {{{}: {}}}}}}}\n",
                                    level, money, level * 10);
@@ -52,9 +52,9 @@ protected:
             record->SetCurrentLevel(level);
             datas.unlockableSavedInfosDictionary[std::string(ToolLevel::kRecordKey)] = record;
         });
-        BootWorld(Forge("00", "MoneyWorld001") +
+        BootWorld(Forge("00.-01", "MoneyWorld001") +
                       "- {base: stations/tree, position: [-4, 0, 0]}\n- {base: stations/rock, position: [4, 0, 0]}",
-                  Forge("01", "MoneyWorld002"));
+                  Forge("01.00", "MoneyWorld002"));
         StepSeconds(1.2);
     }
 
@@ -178,12 +178,16 @@ TEST_F(Tools, ClicksInEveryFrameBuyEachLevelAtItsOwnPriceAndLeaveThePlayerAsHeWa
     EXPECT_FLOAT_EQ(CameraManager::Instance()->GetCurrentCameraFOV(), fieldOfView);
 }
 
-TEST_F(Tools, TheNextWorldSellsTheNextLevelForItsOwnMoney) {
+TEST_F(Tools, TheNextWorldsForgeOnceBuiltSellsTheNextLevelForItsOwnMoney) {
     BootForge(4, 500);
     GameManager::Instance()->GoToWorld(1, true);
     StepSeconds(6);
-    Datas().AddCurrency(MoneyWorld002, 60);
+    EXPECT_FALSE(FindObject("Forge").IsActive());
+    Datas().AddCurrency(MoneyWorld002, 61);
     WalkToForge();
+    ASSERT_TRUE(StepUntil([&] { return FindObject("Forge").IsActive(); }));
+    StepSeconds(2);
+    EXPECT_FALSE(FindObject("PickaxeSpot").IsActive());
     Gestures::Tap(Button());
     StepSeconds(0.5);
     EXPECT_EQ(ToolLevel::Current(), 5u);

@@ -91,6 +91,23 @@ TEST_F(WaterWheel, ItWorksAndDrawsItsCablesOnceItsTutorialIsClosedAndAgainAfterA
     Pump();
 }
 
+TEST_F(WaterWheel, AMachineBoughtAfterItDrawsItsCableFromItsOwnEnd) {
+    EditSave([](GameDatas& datas) { datas.currencies[MoneyWorld001] = 10; });
+    BootWorld(R"(
+        - {base: stations/mill, position: [0, 0, 6]}
+        - {base: stations/water_wheel, position: [9, 0, 5]}
+        - base: unlockers/build
+          with: {station: WaterWheel, key: wheel, title: Wheel, icon: ui/bolt, index: '00.-01', cost: {MoneyWorld001: 1}}
+        - base: unlockers/build
+          with: {station: Mill, key: mill, title: Mill, icon: goods/flour, index: '00.00', cost: {MoneyWorld001: 10}}
+    )");
+    WalkTo({0, 0, 3.2f});
+    ASSERT_TRUE(StepUntil([&] { return HiddenCable() < 0.5f; }));
+    EXPECT_EQ(Find<InstancedRenderer>("Cable")->GetFloat("_ClipOut"), 0);
+    EXPECT_TRUE(StepUntil([&] { return HiddenCable() == 0; }));
+    EXPECT_TRUE(FindObject("Mill").Find("Power/Pole")->IsActive());
+}
+
 TEST_F(WaterWheel, ARunIsRefilledOnceAVisitAndEachEndsWithItsOwnSummary) {
     BootWithPower();
     int made = 0;
