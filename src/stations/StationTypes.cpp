@@ -28,6 +28,12 @@
 #include "stations/nature/NatureDestroyable.h"
 #include "stations/nature/NatureInteractable.h"
 #include "stations/nature/Orchard.h"
+#include "stations/fishing/DockBoat.h"
+#include "stations/fishing/DockManager.h"
+#include "stations/fishing/Fishermen.h"
+#include "stations/fishing/FishingPlace.h"
+#include "stations/fishing/LobsterNet.h"
+#include "stations/fishing/LobsterNetManager.h"
 #include "stations/selling/CashierPointInteractable.h"
 #include "stations/selling/FakeCustomer.h"
 #include "stations/selling/MoneyStackInteractable.h"
@@ -104,6 +110,18 @@ void RegisterStationTypes(TypeRegistry& types) {
     types.Add<UpgradeSpotTrigger>();
     types.Add<ElectricityStructure>();
     types.Add<WaterWheelInteractable>();
+    types.Add<FishingPlace>();
+    types.Add<FishingInteractable>();
+    types.Add<Fishermen>();
+    types.Add<FishermenInteractable>();
+    types.Add<FishermensManager>();
+    types.Add<DockBoat>();
+    types.Add<DockManager>();
+    types.Add<LobsterNet>();
+    types.Add<LobsterNetManager>();
+    types.Add<FeedLobsterInteractable>();
+    types.Add<PickupLobsterInteractable>();
+    types.Add<LevelDressing>();
 
     types.Add<CornFieldManager>();
     types.Add<TomatoFieldManager>();
