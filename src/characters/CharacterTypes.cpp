@@ -75,6 +75,10 @@ void RegisterCharacterTypes(TypeRegistry& types) {
     types.Add<CheckInputIsFullNode>();
     types.Add<CheckInputHasCurrencyUnderThreshold>();
     types.Add<IsCurrencySmallerAmountInInputNode>();
+    types.Add<GetDockInputTaskNode>();
+    types.Add<GetDockInputTaskUnderThresholdNode>();
+    types.Add<CheckDockInputIsFullNode>();
+    types.Add<CheckDockInputHasCurrencyUnderThresholdNode>();
     types.Add<GetSpecificSellingPointTaskNode>();
     types.Add<GetSpecificLowSellingPointTaskNode>();
     types.Add<SellingPointIsAvailableNode>();

@@ -114,6 +114,23 @@ TEST_F(Helpers, RunTheMeadowForTwentyMinutesWithoutThePlayer) {
     ExpectSteadyWork(20);
 }
 
+TEST_F(Helpers, RunTheHarbourWithoutThePlayer) {
+    BootFarm({"counter_4, with: {good1: Corn, good2: Fish, good3: GrilledFishCurrency, good4: DuckPate, "
+              "cashier: ThirdCashier}",
+              "counter_4, with: {good1: Swordfish, good2: Sushi, good3: Lobster, good4: FrenchMeal, "
+              "cashier: FourthCashier}",
+              "corn_field", "seed_sack", "grill", "duck_house", "sushi_bar", "pier", "dock", "lobster_nets",
+              "fishing_spot", "bin", "french_kitchen"},
+             {"third_cashier", "fourth_cashier", "corn_hand", "fish_carrier", "grill_cook", "duck_keeper", "boat_hand",
+              "sushi_chef", "french_chef"});
+    ExpectSteadyWork(12);
+}
+
+TEST_F(Helpers, BeforeThereIsAPierTheyBaitAFishingSpotAndFishThere) {
+    BootFarm({"counter_1, with: {good1: Fish}", "seed_sack", "fishing_spot"}, {"fish_carrier"});
+    EXPECT_TRUE(StepUntil([] { return OnSale(CurrencyType::Fish) >= 4; }, 120));
+}
+
 TEST_F(Helpers, WithNothingToDoOneShowsWhatHeLacksAndStartsWhenItComes) {
     BootFarm({"counter_1, with: {good1: Flour}", "seed_sack", "mill"}, {"miller", "second_cashier"});
     const ParticleSystem& wish =

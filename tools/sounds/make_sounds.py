@@ -309,6 +309,15 @@ def moo():
     return mix([(0, 0.7, call(131, 165, 0.35, 300, 0.1)), (0.18, 1, call(165, 123, 0.7, 480, 0.15))])
 
 
+def splash():
+    drops = [(0.07 + 0.06 * i, 0.5 / (i + 1), glide(0.55 * pitch, pitch, 0.07, 0.03)) for i, pitch in enumerate((784, 1047, 880))]
+    return mix([(0, 1, glide(190, 520, 0.13, 0.05)), (0, 0.45, rustle(600, 3600, 0.34, 0.09, attack=0.012))] + drops)
+
+
+def boat_bell():
+    return mix([(0.2 * i, 1, chime(frequency("G5"), 0.8)) for i in range(2)])
+
+
 # Each sound, and its peak as a share of full scale.
 SOUNDS = {
     "BasicBtn": (basic_button, 0.55),
@@ -323,6 +332,8 @@ SOUNDS = {
     "Cluck": (cluck, 0.5),
     "Quack": (quack, 0.5),
     "Moo": (moo, 0.5),
+    "Splash": (splash, 0.5),
+    "BoatBell": (boat_bell, 0.5),
     "Ambiant": (ambiant, 0.6),
     "Music01": (music01, 0.6),
     "Music02": (music02, 0.6),

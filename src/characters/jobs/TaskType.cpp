@@ -2,6 +2,10 @@
 
 #include "stations/fields/FieldInteractables.h"
 #include "stations/fields/SeedGeneratorInteractable.h"
+#include "stations/fishing/Fishermen.h"
+#include "stations/fishing/FishingPlace.h"
+#include "stations/fishing/LobsterNetManager.h"
+#include "stations/nature/NatureInteractable.h"
 #include "stations/selling/CashierPointInteractable.h"
 #include "stations/selling/SellingPointInteractable.h"
 #include "stations/selling/TrashInteractable.h"
@@ -28,10 +32,18 @@ std::optional<std::type_index> TaskToTypeAdapter::GetTaskType(TaskType taskType)
         return typeid(PlantCutInteractable);
     case TaskType::Field:
         return typeid(FieldInteractable);
+    case TaskType::Fishing:
+        return typeid(FishingInteractable);
+    case TaskType::FeedOrGetLobster:
+        return typeid(PickupLobsterInteractable);
+    case TaskType::BaitFishermen:
+        return typeid(FishermenInteractable);
+    case TaskType::BaitNets:
+        return typeid(FeedLobsterInteractable);
     case TaskType::PutCurrencyInSlot:
         return typeid(PutCurrencyInSlotInteractable);
-    default:
-        break;
+    case TaskType::Nature:
+        return typeid(NatureInteractable);
     }
     return std::nullopt;
 }

@@ -20,6 +20,10 @@ void FeedLobsterInteractable::InitNetUpgrade(LobsterNetManager& manager) {
         manager.lobsterNetUpgrade.DefaultInput().inputDuration;
 }
 
+Vec3 FeedLobsterInteractable::BaitLanding() const {
+    return GetTransform().Position();
+}
+
 void FeedLobsterInteractable::OnBaitLanded() {
     const StructureUpgrade& row = m_lobsterNetManager->lobsterNetUpgrade;
     const int capacity = row.DefaultOutput().amount;

@@ -17,7 +17,7 @@ public:
     void InitNetUpgrade(LobsterNetManager& manager);
 
 protected:
-    Vec3 BaitLanding() const override { return GetTransform().Position(); }
+    Vec3 BaitLanding() const override;
     void OnBaitLanded() override;
 
 private:
