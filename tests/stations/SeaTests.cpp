@@ -237,6 +237,7 @@ TEST_F(Sea, OneBagBaitsEveryNetAndAFullNetWaitsForTheNext) {
     Entity& helper = PlaceWalker({8, 0, 0});
     nets[0]->PickupAllLobstersInNet(helper);
     EXPECT_EQ(helper.Stack()->size(), 3);
+    Step(2);
     EXPECT_TRUE(nets[0]->GetComponentInChildren<RequirementBubble>()->IsVisible());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/economy/StructuresUpgrades.h"
 #include "core/settings/GameAssets.h"
+#include "core/utility/VectorExtensions.h"
 #include "engine/Essentials.h"
 #include "engine/particles/ParticleSystem.h"
 #include "services/sound/SoundInfo.h"
@@ -16,6 +17,11 @@
 #include <limits>
 
 namespace Zorvik {
+namespace {
+
+constexpr float kTurnDuration = 0.3f;
+
+} // namespace
 
 void FishermenInteractable::Describe(Fields& fields) {
     ABaitInteractable::Describe(fields);
@@ -65,6 +71,11 @@ void Fishermen::SetFishing(bool isFishing) const {
     m_fishermenEntity->CharacterAnimation()->animator()->SetBool("IsFishing", isFishing);
     m_fishermenEntity->ToolManager()->SetTool(isFishing ? Tool::Type::FishingRod : Tool::Type::None, true);
     m_requirementBubble->SetVisible(!isFishing);
+
+    // He fishes toward the water, and waits toward whoever may bring bait.
+    Transform& body = m_fishermenEntity->GetTransform();
+    const Transform& sight = isFishing ? *m_fishSpawnTRS : m_fishermenInteractable->GetTransform();
+    Tween::Rotate(body, LookRotation(Flatten(sight.Position() - body.Position())), kTurnDuration);
 }
 
 void Fishermen::OnUpdate() {
