@@ -241,5 +241,42 @@ TEST_F(Sea, OneBagBaitsEveryNetAndAFullNetWaitsForTheNext) {
     EXPECT_TRUE(nets[0]->GetComponentInChildren<RequirementBubble>()->IsVisible());
 }
 
+TEST_F(Sea, StationsThatWereBoughtWorkAtOnceAndAfterARestart) {
+    EditSave([](GameDatas& datas) { datas.currencies[MoneyWorld001] = 30; });
+    BootWorld(R"(
+        - {name: Pier, base: stations/pier, position: [-10, 0, 8]}
+        - {name: Dock, base: stations/dock, position: [0, 0, 8]}
+        - {name: Nets, base: stations/lobster_nets, position: [10, 0, 8]}
+        - base: unlockers/build
+          with: {station: Pier, key: a, title: A, icon: goods/fish, index: '00.00', cost: {MoneyWorld001: 10}}
+        - base: unlockers/build
+          with: {station: Dock, key: b, title: B, icon: goods/fish, index: '00.00', cost: {MoneyWorld001: 10}, pop: false}
+        - base: unlockers/build
+          with: {station: Nets, key: c, title: C, icon: goods/fish, index: '00.00', cost: {MoneyWorld001: 10}, pop: false}
+    )");
+    for (const char* name : {"Pier", "Dock", "Nets"}) {
+        SceneObject& station = FindObject(name);
+        Teleport(Player(), station.Find("BuildSpot")->GetTransform().Position());
+        ASSERT_TRUE(StepUntil([&] { return station.IsActive(); })) << name;
+        StepSeconds(2);
+    }
+    const auto expectCatches = [this] {
+        const Ref<DockManager> dock = Find<DockManager>();
+        Fill(*dock->putCurrencyInSlotInteractable->SlotManager(), Fish, 10);
+        Teleport(Player(), {8, 0, 6});
+        Bait(Find<FeedLobsterInteractable>());
+        Teleport(Player(), {-11, 0, 8});
+        Bait(Find<FishermensManager>()->Fishermens()[0]->FishermenInteractable());
+        StepSeconds(20);
+        EXPECT_FALSE(dock->takeCurrencyFromSlotInteractable->SlotManager()->IsEmpty());
+        EXPECT_FALSE(Find<FishermensManager>()->GetComponentInChildren<CurrencySlotManager>()->IsEmpty());
+        EXPECT_GT(Find<LobsterNet>()->AvailableLobsters(), 0);
+    };
+    expectCatches();
+    Reboot();
+    StepSeconds(1);
+    expectCatches();
+}
+
 } // namespace
 } // namespace Zorvik
