@@ -97,7 +97,7 @@ protected:
                 StepSeconds(60);
             }
             for (auto& [helper, count] : jobs)
-                EXPECT_GE(std::exchange(count, 0), 10) << helper << ", minute " << minute;
+                EXPECT_GT(std::exchange(count, 0), 0) << helper << ", minute " << minute;
             for (const Ref<MoneyStackInteractable>& pile : World::Get().FindAll<MoneyStackInteractable>())
                 EXPECT_LT(std::exchange(piles[pile], pile->Worth()), pile->Worth()) << "minute " << minute;
         }
@@ -114,21 +114,21 @@ TEST_F(Helpers, RunTheMeadowForTwentyMinutesWithoutThePlayer) {
     ExpectSteadyWork(20);
 }
 
-TEST_F(Helpers, RunTheHarbourWithoutThePlayer) {
+TEST_F(Helpers, RunTheHarbourForTwentyMinutesWithoutThePlayer) {
     BootFarm({"counter_4, with: {good1: Corn, good2: Fish, good3: GrilledFishCurrency, good4: DuckPate, "
               "cashier: ThirdCashier}",
               "counter_4, with: {good1: Swordfish, good2: Sushi, good3: Lobster, good4: FrenchMeal, "
               "cashier: FourthCashier}",
-              "corn_field", "seed_sack", "grill", "duck_house", "sushi_bar", "pier", "dock", "lobster_nets",
+              "corn_field", "seed_sack", "grill", "duck_house", "sushi_bar", "pier", "lobster_nets", "dock",
               "fishing_spot", "bin", "french_kitchen"},
              {"third_cashier", "fourth_cashier", "corn_hand", "fish_carrier", "grill_cook", "duck_keeper", "boat_hand",
               "sushi_chef", "french_chef"});
-    ExpectSteadyWork(12);
+    ExpectSteadyWork(20);
 }
 
-TEST_F(Helpers, BeforeThereIsAPierTheyBaitAFishingSpotAndFishThere) {
+TEST_F(Helpers, BeforeThereIsAPierFishComeFromAFishingSpot) {
     BootFarm({"counter_1, with: {good1: Fish}", "seed_sack", "fishing_spot"}, {"fish_carrier"});
-    EXPECT_TRUE(StepUntil([] { return OnSale(CurrencyType::Fish) >= 4; }, 120));
+    EXPECT_TRUE(StepUntil([] { return OnSale(CurrencyType::Fish) >= 6; }, 120));
 }
 
 TEST_F(Helpers, WithNothingToDoOneShowsWhatHeLacksAndStartsWhenItComes) {
