@@ -55,7 +55,8 @@ std::unique_ptr<SceneObject> TemplateBuilder::BuildObject(DataNode description, 
     for (DataNode& node : components.items) {
         std::unique_ptr<Component> component = Create<Component>(node.key, node);
         if (dynamic_cast<Transform*>(component.get()))
-            m_errors.push_back({node.KeyWhere(), "a transform is set with position, rotation, scale and rect"});
+            ContentReader(m_content, m_errors)
+                .Error(node.KeyWhere(), "a transform is set with position, rotation, scale and rect");
         else if (component)
             m_unread.emplace_back(&object->Attach(std::move(component)), std::move(node));
     }
@@ -71,14 +72,15 @@ std::unique_ptr<T> TemplateBuilder::Create(std::string_view typeName, const Data
     std::unique_ptr<Object> object = type ? type->create() : nullptr;
     if (dynamic_cast<T*>(object.get()))
         return std::unique_ptr<T>(static_cast<T*>(object.release()));
-    m_errors.push_back({node.KeyWhere(), fmt::format("unknown component type '{}'", typeName)});
+    ContentReader(m_content, m_errors).Error(node.KeyWhere(), fmt::format("unknown component type '{}'", typeName));
     return nullptr;
 }
 
 int TemplateBuilder::ReadLayer(const DataNode& node, int fallback) {
     const int* layer = m_content.Project().layers.Find(node.text);
     if (!layer && !node.IsNull())
-        m_errors.push_back({node.where, fmt::format("'{}' is not a layer of project.yaml", node.text)});
+        ContentReader(m_content, m_errors)
+            .Error(node.where, fmt::format("'{}' is not a layer of project.yaml", node.text));
     return layer ? *layer & 31 : fallback;
 }
 
