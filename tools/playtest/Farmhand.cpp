@@ -121,6 +121,9 @@ void Farmhand::Obtain(CurrencyType good, int depth) {
         if (const Ref<AInteractable> output = InteractableAt(*source); output && IsOfUse(*output))
             return Use(output);
     }
+    const bool needsTool = good == CurrencyType::Wood || good == CurrencyType::Stone;
+    if (needsTool && Carried(CurrencyType::Seed) > 0)
+        return PutDownSeed();
     if (sources.empty()) {
         onErrand("find no source of " + EnumName(good));
         return m_fingers.Wait(0.5);
@@ -271,6 +274,14 @@ bool Farmhand::MakeRoomFor(CurrencyType good) {
     else if (!ServeCustomers())
         m_fingers.Wait(0.5);
     return true;
+}
+
+void Farmhand::PutDownSeed() {
+    if (const Ref<FieldInteractable> field = Nearest(All<FieldInteractable>(), IsOfUse))
+        return Use(field);
+    if (const Ref<TrashInteractable> bin = Nearest(All<TrashInteractable>(), IsOfUse))
+        return Use(bin);
+    m_fingers.Wait(0.5);
 }
 
 bool Farmhand::CollectBills(int leastWorth) {

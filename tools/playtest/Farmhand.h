@@ -44,6 +44,8 @@ private:
     void Resupply(const SceneObject& station, int depth);
     /// Gets rid of what is on the stack, but for one good; false if there is enough room as it is.
     bool MakeRoomFor(CurrencyType good);
+    /// Frees its hands for a tool.
+    void PutDownSeed();
     bool CollectBills(int leastWorth);
     bool SellWhatIsCarried();
     bool ServeCustomers();
