@@ -22,6 +22,8 @@
 #include "world/input/JoystickInput.h"
 #include "world/missions/MissionTarget.h"
 
+#include <cmath>
+
 namespace Zorvik {
 namespace {
 
@@ -36,6 +38,15 @@ Ref<MissionController> RunningQuest() {
     const Ref<MainQuestManager> manager = MainQuestManager::Instance();
     const Ref<MissionController> quest = manager ? manager->mainQuestController() : nullptr;
     return quest && quest->IsRunning() ? quest : nullptr;
+}
+
+bool IsSavingUp(const MissionController& quest) {
+    const CurrencyType money = Currency::CurrentWorldMoney();
+    if (const auto* currency = quest.currentMission->missionInfo->GetCurrentContext<CurrencyContext>())
+        return Currency::Resolve(currency->currencyType) == money;
+    return std::ranges::any_of(quest.currentCurrencyNeeds, [money](const auto& need) {
+        return need->currencyType == money && need->amountNeeded() > 0;
+    });
 }
 
 Ref<AUIPopup> OpenPopup() {
@@ -94,6 +105,9 @@ Bot::Bot(Session& session, PlayOptions options)
         if (errand != std::exchange(m_errand, errand) && m_options.isVerbose)
             fmt::print("{:7.1f}    {} ({} in the purse)\n", m_session.GameSeconds(), errand,
                        GameDatas::current().mainCurrency());
+    };
+    m_farmhand.secondsLeft = [this] {
+        return m_options.restartEvery > 0 ? m_nextRestart - m_session.GameSeconds() : HUGE_VAL;
     };
 }
 
@@ -171,12 +185,23 @@ void Bot::Observe() {
     if (const Ref<MissionController> quest = RunningQuest())
         m_missionTitle = quest->currentMission->missionInfo->title();
 
-    if (now - m_lastMissionEnd > kPatience) {
+    if (HasRunOutOfPatience()) {
         const Vec3 place = Survey::Player().GetTransform().Position();
         throw Stuck{fmt::format("mission {}, \"{}\", at ({:.1f}, {:.1f}) in {}{}. The last errand was to {}.", done,
                                 m_missionTitle, place.x, place.z, Map::Current()->mapID,
                                 window.empty() ? "" : ", behind " + window, m_errand)};
     }
+}
+
+bool Bot::HasRunOutOfPatience() {
+    const double now = m_session.GameSeconds();
+    // Every restart empties the farm, so saving up is slow: a mission is not stuck while its savings grow.
+    const Ref<MissionController> quest = RunningQuest();
+    const uint64_t purse = GameDatas::current().mainCurrency();
+    if (m_options.restartEvery > 0 && quest && IsSavingUp(*quest) && purse > m_purse)
+        m_lastSaving = now;
+    m_purse = purse;
+    return now - std::max(m_lastMissionEnd, m_lastSaving) > kPatience;
 }
 
 void Bot::MeasureCompletion() {

@@ -42,6 +42,7 @@ private:
 
     void Frame();
     void Observe();
+    bool HasRunOutOfPatience();
     void MeasureCompletion();
     void Think();
     bool AnswerScreens();
@@ -64,6 +65,8 @@ private:
     int m_missionsTotal = 0;
     std::string m_missionTitle;
     double m_lastMissionEnd = 0;
+    double m_lastSaving = 0;
+    uint64_t m_purse = 0;
     double m_longestMission = 0;
     std::optional<double> m_firstSale;
     std::vector<WorldFigures> m_worlds;

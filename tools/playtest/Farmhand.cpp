@@ -36,6 +36,10 @@ constexpr double kLongestStay = 12;
 /// Deeper than any chain of production.
 constexpr int kDeepestChain = 5;
 constexpr int kSmallestFlock = 2;
+/// Animals, stocks and bills are all lost at a quit. With fewer seconds left than these, the first are not worth
+/// catching and it is time to fetch the last.
+constexpr double kAnimalsPayOff = 60;
+constexpr double kClosingTime = 6;
 
 const StackEM& Stack() {
     return *Player().Stack();
@@ -68,11 +72,26 @@ bool NeedsCashier(const CustomerLine& line) {
     return !counter.cashierZone()->HasHelper() && std::ranges::any_of(OpenOrders(line), isInStock);
 }
 
+/// Whether a good, or anything that goes into it, is made in a paddock.
+bool ComesFromAnimals(CurrencyType good) {
+    const std::vector<Ref<MissionTarget>> sources = Targets(VerbType::Get, good);
+    if (sources.empty() || FieldOf(good))
+        return false;
+    if (sources.front()->GetComponentInParent<PaddockManager>())
+        return true;
+    const Ref<CurrencyConverter> converter = sources.front()->GetComponentInParent<CurrencyConverter>();
+    return converter && std::ranges::any_of(converter->GetComponentsInChildren<MissionTarget>(), [](const auto& input) {
+               return input->verbType == VerbType::Spend && ComesFromAnimals(GoodOf(*input));
+           });
+}
+
 /// The dearest good that a customer waits for; `Unknown` if nobody waits. Those behind wait just as long.
-CurrencyType MostWantedGood() {
+CurrencyType MostWantedGood(bool hasTimeForAnimals) {
     CurrencyType wanted = CurrencyType::Unknown;
     for (const Ref<CustomerLine>& line : All<CustomerLine>()) {
         for (const CustomerTrade& order : OpenOrders(*line)) {
+            if (!hasTimeForAnimals && ComesFromAnimals(order.requestType))
+                continue;
             if (!line->sellingPoint()->dropZone()->CanCompleteTrade(order) &&
                 (wanted == CurrencyType::Unknown ||
                  Currency::Of(order.requestType).sellingPrice > Currency::Of(wanted).sellingPrice))
@@ -151,11 +170,13 @@ void Farmhand::Supply(const Ref<MissionTarget>& sink, int depth) {
 }
 
 void Farmhand::Earn() {
+    if (secondsLeft() < kClosingTime && CollectBills(1))
+        return;
     // The bills are worth a walk once they would swell the purse by a good share.
     const int worthTheWalk = 5 + int(GameDatas::current().mainCurrency() / 8);
     if (SellWhatIsCarried() || ServeCustomers() || CollectBills(worthTheWalk))
         return;
-    if (const CurrencyType wanted = MostWantedGood(); wanted != CurrencyType::Unknown)
+    if (const CurrencyType wanted = MostWantedGood(secondsLeft() > kAnimalsPayOff); wanted != CurrencyType::Unknown)
         Obtain(wanted);
     else if (!CollectBills(1))
         m_fingers.Wait(0.5);

@@ -31,6 +31,8 @@ public:
 
     /// Called with what it is about to do.
     std::function<void(const std::string&)> onErrand;
+    /// Until the game is quit; infinite if it never is.
+    std::function<double()> secondsLeft;
 
 private:
     void WalkTo(const Ref<Transform>& place, float tolerance = 0.3f);
