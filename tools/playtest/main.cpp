@@ -6,6 +6,8 @@
 int main(int argc, char** argv) try {
     using namespace Zorvik;
     constexpr double kMonkeySeconds = 600;
+    // A farm that is emptied by restart after restart earns slowly.
+    constexpr double kSlowdownOfRestarts = 4;
 
     CLI::App app("Plays Dustmeadow with no window, and prints what it found as a last line of JSON.");
     app.require_subcommand(1)->fallthrough();
@@ -35,6 +37,8 @@ int main(int argc, char** argv) try {
     }
     if (monkey->parsed() && seconds->empty())
         options.seconds = kMonkeySeconds;
+    if (playOptions.restartEvery > 0 && seconds->empty())
+        options.seconds *= kSlowdownOfRestarts;
 
     Session session(options);
     const Report report = play->parsed()     ? Play(session, playOptions)

@@ -1,5 +1,6 @@
 #include "progression/branches/WorldChecks.h"
 
+#include "core/economy/AUpgradeAsset.h"
 #include "core/sheets/Spreadsheet.h"
 #include "engine/Essentials.h"
 #include "engine/content/Content.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "stations/unlocking/ACurrencyUnlockerInteraction.h"
 #include "stations/unlocking/CurrenciesUnlockerInteractable.h"
+#include "stations/unlocking/HelperUnlocker.h"
 #include "world/interaction/APassiveInteractable.h"
 #include "world/interaction/InteractionZone.h"
 #include "world/map/Map.h"
@@ -28,7 +30,7 @@ bool AnyPayZone(const Links& links, const auto& test) {
     });
 }
 
-/// These three say what is wrong with a link; nothing if all is well.
+/// These say what is wrong with a link; nothing if all is well.
 std::optional<std::string> FaultOfPlace(const Ref<ChainLink>& link, const ProgressionIndex& index, const Links& links) {
     const Ref<PayZone> payZone = link.As<PayZone>();
     if (index.branch < 0 && index.side)
@@ -74,6 +76,13 @@ std::optional<std::string> FaultOfLevel(const PayZone& payZone, const Links& lin
     return fmt::format("follows a gap: nothing sells level {} of its key", payZone.interactLevel - 1);
 }
 
+std::optional<std::string> FaultOfKey(const HelperUnlocker& helper, const Links& links) {
+    const auto sharesRecord = [&](const PayZone& other) { return other.Key() == helper.helperUpgradeAsset()->saveKey(); };
+    if (!AnyPayZone(links, sharesRecord))
+        return std::nullopt;
+    return "has the save key of a structure";
+}
+
 /// A zone that only resizes a label or a bubble need not be entered, and that of an animal moves.
 bool MustBeReached(const InteractionZone& zone) {
     const Ref<AInteractable> owner = zone.GetComponentInParent<AInteractable>(Inactive::Include);
@@ -109,6 +118,8 @@ void CheckChain(ContentCheck& check, const Links& links) {
             report(FaultOfPrice(*payZone));
             report(FaultOfLevel(*payZone, links));
         }
+        if (const Ref<HelperUnlocker> helper = link.As<HelperUnlocker>())
+            report(FaultOfKey(*helper, links));
     }
 }
 
