@@ -36,9 +36,10 @@ constexpr double kLongestStay = 12;
 /// Deeper than any chain of production.
 constexpr int kDeepestChain = 5;
 constexpr int kSmallestFlock = 2;
-/// Animals, stocks and bills are all lost at a quit. With fewer seconds left than these, the first are not worth
-/// catching and it is time to fetch the last.
+/// A quit loses animals, stocks and bills, but not what the player carries. With fewer seconds left than these, animals
+/// are not worth catching, goods are better kept than laid out, and the bills must be fetched.
 constexpr double kAnimalsPayOff = 60;
+constexpr double kLastOrders = 12;
 constexpr double kClosingTime = 6;
 
 const StackEM& Stack() {
@@ -170,16 +171,28 @@ void Farmhand::Supply(const Ref<MissionTarget>& sink, int depth) {
 }
 
 void Farmhand::Earn() {
-    if (secondsLeft() < kClosingTime && CollectBills(1))
-        return;
+    if (secondsLeft() < kAnimalsPayOff)
+        return EarnInAHurry();
     // The bills are worth a walk once they would swell the purse by a good share.
     const int worthTheWalk = 5 + int(GameDatas::current().mainCurrency() / 8);
     if (SellWhatIsCarried() || ServeCustomers() || CollectBills(worthTheWalk))
         return;
-    if (const CurrencyType wanted = MostWantedGood(secondsLeft() > kAnimalsPayOff); wanted != CurrencyType::Unknown)
+    if (const CurrencyType wanted = MostWantedGood(true); wanted != CurrencyType::Unknown)
         Obtain(wanted);
     else if (!CollectBills(1))
         m_fingers.Wait(0.5);
+}
+
+void Farmhand::EarnInAHurry() {
+    if ((secondsLeft() < kClosingTime && CollectBills(1)) || ServeCustomers())
+        return;
+    // Until the first customers arrive, it goes on with what was wanted before.
+    if (const CurrencyType wanted = MostWantedGood(false); wanted != CurrencyType::Unknown)
+        m_lastWanted = wanted;
+    if (Targets(VerbType::Get, m_lastWanted).empty() || m_lastWanted == CurrencyType::Unknown)
+        return m_fingers.Wait(0.5);
+    if (secondsLeft() < kLastOrders || Carried(m_lastWanted) == 0 || !SellWhatIsCarried())
+        Obtain(m_lastWanted);
 }
 
 void Farmhand::WalkTo(const Ref<Transform>& place, float tolerance) {

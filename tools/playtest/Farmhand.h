@@ -41,6 +41,8 @@ private:
     /// Stands in a zone for as long as that is of use.
     void Use(const Ref<AInteractable>& interactable);
 
+    /// Works on one order at a time, and on none that would outlast the sitting.
+    void EarnInAHurry();
     void WorkField(FieldsManager& field);
     void Chase(CurrencyType bird);
     void Resupply(const SceneObject& station, int depth);
@@ -54,6 +56,7 @@ private:
 
     Fingers& m_fingers;
     RandomStream m_chance;
+    CurrencyType m_lastWanted = CurrencyType::Unknown;
 };
 
 } // namespace Zorvik
