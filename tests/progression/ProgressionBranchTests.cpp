@@ -118,7 +118,8 @@ TEST_F(ProgressionBranches, CheckFindsWhatWouldStrandAPlayer) {
         {"key: mill, level: 2", "key: mill, level: 4", "nothing sells level 3"},
         {"key: mill, level: 2", "key: mill, level: 4", "no table row for level 4"},
         {"- base: unlockers/side",
-         "- {base: unlockers/helper, with: {index: '01.00', upgrade: {base: upgrades/helpers/miller, m_saveKey: mill}}}\n"
+         "- {base: unlockers/helper, with: {index: '01.00', upgrade: {base: upgrades/helpers/miller, m_saveKey: "
+         "mill}}}\n"
          "          - base: unlockers/side",
          "has the save key of a structure"},
         {"[0, 0, 8]", "[0, 0, 28]", "mill_Build/PayZone at"},

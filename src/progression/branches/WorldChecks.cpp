@@ -77,7 +77,9 @@ std::optional<std::string> FaultOfLevel(const PayZone& payZone, const Links& lin
 }
 
 std::optional<std::string> FaultOfKey(const HelperUnlocker& helper, const Links& links) {
-    const auto sharesRecord = [&](const PayZone& other) { return other.Key() == helper.helperUpgradeAsset()->saveKey(); };
+    const auto sharesRecord = [&](const PayZone& other) {
+        return other.Key() == helper.helperUpgradeAsset()->saveKey();
+    };
     if (!AnyPayZone(links, sharesRecord))
         return std::nullopt;
     return "has the save key of a structure";
