@@ -42,6 +42,7 @@ void RegisterProgressionTypes(TypeRegistry& types) {
     types.Add<MissionLibrairy>();
     types.Add<MissionsToTextExporter>();
     types.Add<ProgressionLevelMissionModule>();
+    types.Add<RvAvailabilityMissionModule>();
     types.Add<SpendMissionInfo>();
 
     types.Add<LineMarkers>();

@@ -23,6 +23,11 @@
 #include "screens/upgrades/UpgradeHelperUnlockLine.h"
 #include "screens/upgrades/UpgradeHireContainer.h"
 #include "screens/upgrades/UpgradePopup.h"
+#include "screens/rewards/BuffDisplays.h"
+#include "screens/rewards/InterstitialWarningTopCanvas.h"
+#include "screens/rewards/RewardAssets.h"
+#include "screens/rewards/RewardLabels.h"
+#include "screens/rewards/RewardedVideoPopup.h"
 
 namespace Zorvik {
 
@@ -70,6 +75,16 @@ void RegisterScreenTypes(TypeRegistry& types) {
     types.Add<MissionDisplayTitle>();
     types.Add<MissionHintButton>();
     types.Add<MissionTopCanvas>();
+
+    types.Add<BuffDisplay>();
+    types.Add<ToolBuffDisplay>();
+    types.Add<RewardBuffTopCanvas>();
+    types.Add<InterstitialWarningTopCanvas>();
+    types.Add<RewardedVideoPopup>();
+    types.Add<RVTextUpdater>();
+    types.Add<RVToolTimerText>();
+    types.Add<CurrencyReward>();
+    types.Add<EmptyReward>();
 }
 
 } // namespace Zorvik

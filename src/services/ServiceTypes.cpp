@@ -16,6 +16,7 @@
 #include "services/sound/SoundInfo.h"
 #include "services/sound/SoundManager.h"
 #include "services/sound/SoundManagerSettings.h"
+#include "services/rewards/InteractableRVManager.h"
 
 namespace Zorvik {
 
@@ -49,6 +50,8 @@ void RegisterServiceTypes(TypeRegistry& types) {
     types.Add<SoundLibrairyInfo>();
     types.Add<SoundManager>();
     types.Add<SoundManagerSettingsInfo>();
+
+    types.Add<InteractableRVManager>();
 }
 
 } // namespace Zorvik

@@ -46,6 +46,9 @@
 #include "stations/unlocking/RenovationInteractable.h"
 #include "stations/unlocking/RenovationInteractableVisual.h"
 #include "stations/unlocking/StructureUnlockers.h"
+#include "stations/rewards/RewardInteractable.h"
+#include "stations/rewards/RewardSpawners.h"
+#include "stations/rewards/WorldRewardedItem.h"
 
 namespace Zorvik {
 
@@ -138,6 +141,11 @@ void RegisterStationTypes(TypeRegistry& types) {
     types.Add<MoneyStackInteractable>();
     types.Add<TrashInteractable>();
     types.Add<FakeCustomer>();
+
+    types.Add<CurrencyRewardSpawner>();
+    types.Add<ToolDamageRewardSpawner>();
+    types.Add<RewardInteractable>();
+    types.Add<WorldRewardedItem>();
 }
 
 } // namespace Zorvik

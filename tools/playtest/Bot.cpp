@@ -21,6 +21,7 @@
 #include "world/input/InputManager.h"
 #include "world/input/JoystickInput.h"
 #include "world/missions/MissionTarget.h"
+#include "services/ads/AdsManager.h"
 
 #include <cmath>
 
@@ -63,7 +64,7 @@ bool IsHandShown() {
 
 /// Whether something is in the way of steering.
 bool IsScreenCovered() {
-    return !Session::IsInWorld() || OpenPopup() || IsHandShown() || !Fingers::CanSteer();
+    return !Session::IsInWorld() || AdsManager::isWatchingAd() || OpenPopup() || IsHandShown() || !Fingers::CanSteer();
 }
 
 /// The front-most button below an object that can be pressed, and plays no advert.
@@ -227,11 +228,18 @@ void Bot::Think() {
 }
 
 bool Bot::AnswerScreens() {
+    // An interstitial ends by itself, and a tap meant for what is behind it would count as a click on it.
+    if (AdsManager::isWatchingAd()) {
+        m_fingers.Wait(0.25);
+        return true;
+    }
     if (!IsScreenCovered())
         return false;
 
     // Long enough to see what it is.
     m_fingers.Wait(0.5);
+    if (AdsManager::isWatchingAd())
+        return true;
     if (IsHandShown()) {
         const Vec2 point(World::Get().FindFirst<HandHotSpot>()->GetTransform().Position());
         const Ref<Graphic> front = FindGraphicAt(point);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progression/missions/MissionLibrairy.h"
+#include "core/save/StoredRewardController.h"
 
 namespace Zorvik {
 
@@ -23,6 +24,20 @@ public:
     void RunModule(const MissionLibrairy::Mission& mission) override;
 
     int progressionLevel = 1;
+};
+
+/// Brings a reward spot into being.
+class RvAvailabilityMissionModule final : public AMissionModule {
+public:
+    void Describe(Fields& fields) override;
+    void RunModule(const MissionLibrairy::Mission& mission) override;
+
+private:
+    std::string m_rvId;
+    RewardType m_rewardType = RewardType::Soft;
+    /// Until its first offer of each run; negative is the usual delay of the type.
+    float m_customSpawnDelay = -1;
+    bool m_respawnAuto = true;
 };
 
 } // namespace Zorvik

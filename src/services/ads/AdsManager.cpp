@@ -6,6 +6,7 @@
 #include "services/ads/AdsModule.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/windows/UIManager.h"
+#include "services/rewards/InteractableRVManager.h"
 
 namespace Zorvik {
 
@@ -23,6 +24,14 @@ void LogRefusal() {
 }
 
 } // namespace
+
+void AdsManager::OnCreate() {
+    LoadingOwner::OnCreate();
+    if (!IsInstance())
+        return;
+    InteractableRVManager::onRewardBuffStart.Add(this, &AdsManager::RestartInterstitialGap);
+    InteractableRVManager::onRewardBuffEnd.Add(this, &AdsManager::RestartInterstitialGap);
+}
 
 void AdsManager::OnLoad() {
     StartRoutine(LoadAndPoll());
@@ -70,7 +79,10 @@ void AdsManager::ReadRemoteConfig() {
 
 bool AdsManager::IsInterstitialReady(const std::string& placementId) {
     const Ref<UIManager> windows = UIManager::Instance();
-    if (!Instance() || !windows || isWatchingAd() || !AreAdsEnabled() || windows->HaveAnActivePopup())
+    const Ref<InteractableRVManager> rewards = InteractableRVManager::Instance();
+    if (!Instance() || !windows || !rewards)
+        return false;
+    if (isWatchingAd() || !AreAdsEnabled() || windows->HaveAnActivePopup() || !rewards->currentBuffs.empty())
         return false;
     return Instance()->IsInterstitialDue() && FirstReady(&AdsModule::IsInterstitialReady, placementId);
 }

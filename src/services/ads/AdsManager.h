@@ -51,6 +51,7 @@ public:
     double lastInterWatchTime = -99999;
 
 protected:
+    void OnCreate() override;
     void OnLoad() override;
 
 private:

@@ -8,6 +8,7 @@
 #include "world/interaction/InteractionCircularFill.h"
 #include "world/missions/MissionTarget.h"
 #include "world/visuals/InstancedRenderer.h"
+#include "services/rewards/InteractableRVManager.h"
 
 namespace Zorvik {
 namespace {
@@ -72,7 +73,8 @@ int NatureDestroyable::Hit(CurrencyType good) {
     Flash();
 
     const int shownBefore = ShownParts();
-    SetHealthPoints(m_healthPoints - ToolLevel::Damage(good, ToolLevel::Current()));
+    const float multiplier = InteractableRVManager::Instance()->ToolDamageMultiplier();
+    SetHealthPoints(m_healthPoints - RoundToInt(multiplier * float(ToolLevel::Damage(good, ToolLevel::Current()))));
     return shownBefore - ShownParts();
 }
 

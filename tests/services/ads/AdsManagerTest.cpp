@@ -21,7 +21,7 @@ class AdsManagerTest : public ServicesTest {
 protected:
     void LoadAds() {
         SwitchOffGlobalParameters();
-        for (const char* name : {"analytics", "common_events", "ads"})
+        for (const char* name : {"analytics", "common_events", "ads", "reward_spots"})
             EXPECT_EQ(Load(name)->loadingState, LoadingState::Loaded) << name;
         StepSeconds(0.6);
     }

@@ -1,0 +1,19 @@
+#include "ui/buttons/VideoOffer.h"
+
+#include "services/ads/AdsManager.h"
+#include "ui/buttons/ZorvikButton.h"
+
+namespace Zorvik {
+
+bool HasFreeUse(const ZorvikButton& button) {
+    return button.useFakeRV && !button.FakeRVAlreadyUsed();
+}
+
+void TakeVideoOffer(ZorvikButton& button, const Callback<RewardedVideoEvent>& onEvent, const std::string& placement) {
+    if (!HasFreeUse(button))
+        return AdsManager::ShowRewardedVideo(onEvent, placement);
+    button.SetFakeRVAlreadyUsed(true);
+    onEvent(RewardedVideoEvent::Rewarded);
+}
+
+} // namespace Zorvik
