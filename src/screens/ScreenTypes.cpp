@@ -12,6 +12,11 @@
 #include "screens/missions/MissionDisplayCurrencyNeeds.h"
 #include "screens/missions/MissionDisplayParts.h"
 #include "screens/missions/MissionTopCanvas.h"
+#include "screens/rewards/BuffDisplays.h"
+#include "screens/rewards/InterstitialWarningTopCanvas.h"
+#include "screens/rewards/RewardAssets.h"
+#include "screens/rewards/RewardLabels.h"
+#include "screens/rewards/RewardedVideoPopup.h"
 #include "screens/settings/RatingPopup.h"
 #include "screens/settings/SettingsPopup.h"
 #include "screens/startup/GDPRPopup.h"
@@ -23,11 +28,6 @@
 #include "screens/upgrades/UpgradeHelperUnlockLine.h"
 #include "screens/upgrades/UpgradeHireContainer.h"
 #include "screens/upgrades/UpgradePopup.h"
-#include "screens/rewards/BuffDisplays.h"
-#include "screens/rewards/InterstitialWarningTopCanvas.h"
-#include "screens/rewards/RewardAssets.h"
-#include "screens/rewards/RewardLabels.h"
-#include "screens/rewards/RewardedVideoPopup.h"
 
 namespace Zorvik {
 

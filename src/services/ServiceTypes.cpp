@@ -12,11 +12,11 @@
 #include "services/consent/GDPRManager.h"
 #include "services/feedback/FXManager.h"
 #include "services/notifications/NotificationManager.h"
+#include "services/rewards/InteractableRVManager.h"
 #include "services/sound/MusicManager.h"
 #include "services/sound/SoundInfo.h"
 #include "services/sound/SoundManager.h"
 #include "services/sound/SoundManagerSettings.h"
-#include "services/rewards/InteractableRVManager.h"
 
 namespace Zorvik {
 

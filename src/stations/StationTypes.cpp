@@ -34,6 +34,9 @@
 #include "stations/nature/NatureDestroyable.h"
 #include "stations/nature/NatureInteractable.h"
 #include "stations/nature/Orchard.h"
+#include "stations/rewards/RewardInteractable.h"
+#include "stations/rewards/RewardSpawners.h"
+#include "stations/rewards/WorldRewardedItem.h"
 #include "stations/selling/CashierPointInteractable.h"
 #include "stations/selling/FakeCustomer.h"
 #include "stations/selling/MoneyStackInteractable.h"
@@ -46,9 +49,6 @@
 #include "stations/unlocking/RenovationInteractable.h"
 #include "stations/unlocking/RenovationInteractableVisual.h"
 #include "stations/unlocking/StructureUnlockers.h"
-#include "stations/rewards/RewardInteractable.h"
-#include "stations/rewards/RewardSpawners.h"
-#include "stations/rewards/WorldRewardedItem.h"
 
 namespace Zorvik {
 

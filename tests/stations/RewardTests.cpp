@@ -237,7 +237,7 @@ TEST_F(Interstitials, APopupOrABuffCallsTheCountdownOff) {
     UIManager::Instance()->OpenPopup<SettingsPopup>();
     StepSeconds(6);
     EXPECT_FALSE(IsWarningShown());
-    Gestures::Hit(Key::Back);
+    UIManager::Instance()->CloseActivePopup(true);
     ASSERT_TRUE(StepUntil([&] { return IsWarningShown(); }, 2));
     EXPECT_EQ(Timer(), "AD IN 5");
 

@@ -14,6 +14,7 @@
 #include "progression/missions/MainQuestManager.h"
 #include "progression/worlds/GameManager.h"
 #include "screens/startup/GDPRPopup.h"
+#include "services/ads/AdsManager.h"
 #include "stations/selling/MoneyStackInteractable.h"
 #include "stations/selling/SellingPoint.h"
 #include "ui/buttons/ZorvikButton.h"
@@ -21,7 +22,6 @@
 #include "world/input/InputManager.h"
 #include "world/input/JoystickInput.h"
 #include "world/missions/MissionTarget.h"
-#include "services/ads/AdsManager.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "progression/missions/MissionLibrairy.h"
 #include "core/save/StoredRewardController.h"
+#include "progression/missions/MissionLibrairy.h"
 
 namespace Zorvik {
 

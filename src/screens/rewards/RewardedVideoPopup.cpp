@@ -1,10 +1,10 @@
 #include "screens/rewards/RewardedVideoPopup.h"
 
-#include "ui/Links.h"
 #include "engine/Essentials.h"
 #include "engine/content/Content.h"
 #include "engine/ui/RoundedImage.h"
 #include "services/rewards/InteractableRVManager.h"
+#include "ui/Links.h"
 #include "ui/buttons/VideoOffer.h"
 #include "ui/buttons/ZorvikButton.h"
 #include "ui/windows/UIManager.h"

@@ -5,8 +5,8 @@
 #include "engine/Essentials.h"
 #include "services/ads/AdsModule.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "ui/windows/UIManager.h"
 #include "services/rewards/InteractableRVManager.h"
+#include "ui/windows/UIManager.h"
 
 namespace Zorvik {
 

@@ -4,11 +4,11 @@
 #include "engine/content/Content.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "services/rewards/InteractableRVManager.h"
 #include "stations/forge/ToolLevel.h"
 #include "world/interaction/InteractionCircularFill.h"
 #include "world/missions/MissionTarget.h"
 #include "world/visuals/InstancedRenderer.h"
-#include "services/rewards/InteractableRVManager.h"
 
 namespace Zorvik {
 namespace {
