@@ -4,11 +4,6 @@
 
 namespace Zorvik {
 
-inline void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool isActive) {
-    for (const Ref<SceneObject>& object : objects)
-        object->SetActive(isActive);
-}
-
 /// Fills a link that content left out with the component of that kind on the same object, if there is one.
 template <class T>
 void LinkSibling(const Component& owner, Ref<T>& link) {

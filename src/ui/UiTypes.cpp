@@ -9,6 +9,7 @@
 #include "ui/buttons/BlackVeilables.h"
 #include "ui/buttons/ZorvikButton.h"
 #include "ui/buttons/ZorvikButtonAddons.h"
+#include "ui/buttons/ZorvikButtonWorldTouch.h"
 #include "ui/colors/ColorChangers.h"
 #include "ui/counters/CounterDisplay.h"
 #include "ui/counters/CounterDisplayBubble.h"

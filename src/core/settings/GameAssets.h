@@ -41,8 +41,8 @@ public:
 
         Ref<CanvasGroup> modal;
         Ref<ARectTransformVisibility> popupWindow;
-        /// How much of its colour a greyed image loses, 0..1.
-        float uiGrayScaleMat = 1;
+        /// Whether the pictures on a veiled button are drawn in greys.
+        bool uiGrayScaleMat = true;
         Ref<TextStyle> defaultFontAsset;
         Ref<TextStyle> defaultBlackVeilFontAsset;
         Color currentUIColorInHierarchy;

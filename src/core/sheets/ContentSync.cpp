@@ -122,8 +122,8 @@ private:
             return;
         std::vector<const DataNode*> places = {subject.source->Find(value.key), subject.source};
         std::erase(places, nullptr);
-        std::ranges::stable_partition(places,
-                                      [&](const DataNode* place) { return *place->where.file == subject.file; });
+        std::stable_partition(places.begin(), places.end(),
+                              [&](const DataNode* place) { return *place->where.file == subject.file; });
         for (const DataNode* place : places) {
             if (!IsNeededByOthers(subject, *place, value) && TryWrite(subject, *place, value)) {
                 m_plan.changes.push_back({place->where, subject.object->DebugName() + ": " + value.key});

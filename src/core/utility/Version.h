@@ -22,7 +22,7 @@ public:
     std::string ToString() const;
     bool Equals(const VersionHandler& other) const { return *this == other; }
 
-    auto operator<=>(const VersionHandler&) const = default;
+    std::strong_ordering operator<=>(const VersionHandler& other) const { return m_version <=> other.m_version; }
     bool operator==(const VersionHandler&) const = default;
     std::strong_ordering operator<=>(std::string_view text) const { return *this <=> VersionHandler(text); }
     bool operator==(std::string_view text) const { return *this == VersionHandler(text); }

@@ -1,11 +1,11 @@
 #include "screens/hud/GamePanel.h"
 
 #include "core/economy/Currency.h"
+#include "core/utility/ObjectsExtensions.h"
 #include "engine/Essentials.h"
 #include "progression/worlds/GameManager.h"
 #include "screens/settings/SettingsPopup.h"
 #include "stations/electricity/Electricity.h"
-#include "ui/Links.h"
 #include "ui/buttons/ZorvikButton.h"
 #include "ui/windows/UIManager.h"
 #include "world/entities/Inventories.h"
@@ -55,7 +55,7 @@ void GamePanel::SetUpgradeBtnVisible(bool visible, std::optional<float> duration
 }
 
 void GamePanel::UpdateDebugBtnVisibility() {
-    SetAllActive(m_debugBtnArray, GameConfig::current().app.showDebugBtnInGamePanel);
+    ObjectsExtensions::SetActive(m_debugBtnArray, GameConfig::current().app.showDebugBtnInGamePanel);
 }
 
 void GamePanel::OnSoftButtonClicked() {

@@ -1,10 +1,10 @@
 #include "screens/missions/MissionDisplayController.h"
 
+#include "core/utility/ObjectsExtensions.h"
 #include "engine/Essentials.h"
 #include "engine/particles/ParticleSystem.h"
 #include "services/sound/SoundInfo.h"
 #include "services/sound/SoundManager.h"
-#include "ui/Links.h"
 #include "ui/animation/RectTransformAnimation.h"
 #include "ui/flying/UIFlyToTargetManager.h"
 
@@ -71,8 +71,8 @@ void MissionDisplayController::InitMission(const MissionData& data) {
 }
 
 void MissionDisplayController::InitMissionComponents() {
-    SetAllActive(m_onlyActiveWhenMissionInProgressGOArray, true);
-    SetAllActive(m_onlyActiveWhenMissionDoneGOArray, false);
+    ObjectsExtensions::SetActive(m_onlyActiveWhenMissionInProgressGOArray, true);
+    ObjectsExtensions::SetActive(m_onlyActiveWhenMissionDoneGOArray, false);
     for (const Ref<MissionDisplayComponent>& part : m_displayComponents)
         part->Init(*this);
 }
@@ -122,8 +122,8 @@ void MissionDisplayController::TryPlayDonePS() const {
 
 void MissionDisplayController::BounceAndChangeToMissionDoneGOs() const {
     const bool usesButton = m_controller->settings.useClaimRewardBtn;
-    SetAllActive(m_onlyActiveWhenMissionInProgressGOArray, !usesButton);
-    SetAllActive(m_onlyActiveWhenMissionDoneGOArray, true);
+    ObjectsExtensions::SetActive(m_onlyActiveWhenMissionInProgressGOArray, !usesButton);
+    ObjectsExtensions::SetActive(m_onlyActiveWhenMissionDoneGOArray, true);
     TellParts(&MissionDisplayComponent::BounceAndChangeToMissionDoneGOs);
     if (m_bounceWhenDone)
         rectTfmAnim->DoPunchScale();

@@ -1,9 +1,9 @@
 #include "screens/missions/MissionDisplayParts.h"
 
+#include "core/utility/ObjectsExtensions.h"
 #include "engine/Essentials.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/Links.h"
 #include "ui/animation/RectTransformAnimation.h"
 #include "ui/counters/CounterDisplay.h"
 #include "ui/currency/CurrencyDisplay.h"
@@ -46,7 +46,7 @@ void MissionDisplayRewards::Init(MissionDisplayController& display) {
     if (UpdateFrozen())
         return;
     const CurrencyTable& rewards = Info().rewards.currencyRewards;
-    SetAllActive(m_activeGOsWhenRewardsAvailable, !rewards.empty());
+    ObjectsExtensions::SetActive(m_activeGOsWhenRewardsAvailable, !rewards.empty());
     auto reward = rewards.begin();
     for (const Ref<CurrencyDisplay>& counter : m_currencyDisplaysArray) {
         counter->SetObjectActive(reward != rewards.end());
@@ -79,7 +79,7 @@ void MisisonDisplayProgression::Init(MissionDisplayController& display) {
     m_gaugeGO->SetActive(true);
     m_progressTween.Kill();
     ShowProgress(0);
-    SetAllActive(m_onlyActiveWhenFullGOArray, false);
+    ObjectsExtensions::SetActive(m_onlyActiveWhenFullGOArray, false);
     m_missionAlreadyCompleted = false;
 }
 
@@ -107,7 +107,7 @@ void MisisonDisplayProgression::ShowProgress(float share) const {
 
 void MisisonDisplayProgression::OnFilled() const {
     m_gaugeRectAnimation->DoPunchScale();
-    SetAllActive(m_onlyActiveWhenFullGOArray, true);
+    ObjectsExtensions::SetActive(m_onlyActiveWhenFullGOArray, true);
     m_displayController->onMissionProgressCompleted();
     m_displayController->FreezeUpdate(true);
 }

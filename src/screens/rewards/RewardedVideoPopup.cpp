@@ -1,10 +1,10 @@
 #include "screens/rewards/RewardedVideoPopup.h"
 
+#include "core/utility/ObjectsExtensions.h"
 #include "engine/Essentials.h"
 #include "engine/content/Content.h"
 #include "engine/ui/RoundedImage.h"
 #include "services/rewards/InteractableRVManager.h"
-#include "ui/Links.h"
 #include "ui/buttons/VideoOffer.h"
 #include "ui/buttons/ZorvikButton.h"
 #include "ui/windows/UIManager.h"
@@ -63,8 +63,8 @@ void RewardedVideoPopup::SetupPopup(RewardType type) {
     m_backRoundedImg->gradient.colors = chosen.backGradient;
     // The chosen ones go off too, so that their labels read the amounts afresh.
     for (const RewardTypePopupConfig& config : m_configArray)
-        SetAllActive(config.activeGOArray, false);
-    SetAllActive(chosen.activeGOArray, true);
+        ObjectsExtensions::SetActive(config.activeGOArray, false);
+    ObjectsExtensions::SetActive(chosen.activeGOArray, true);
 }
 
 void RewardedVideoPopup::OnRVButtonPressed() {

@@ -3,12 +3,12 @@
 #include "core/economy/Currency.h"
 #include "core/economy/Upgrades.h"
 #include "core/save/GameDatas.h"
+#include "core/utility/ObjectsExtensions.h"
 #include "engine/Engine.h"
 #include "engine/Essentials.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTween.h"
 #include "screens/upgrades/UpgradeDisplay.h"
-#include "ui/Links.h"
 #include "ui/animation/RectTransformAnimation.h"
 #include "ui/buttons/ZorvikButton.h"
 #include "ui/visibility/ARectTransformVisibility.h"
@@ -87,7 +87,7 @@ void UpgradeHelperUnlockLine::UpdateFace() {
     m_cashierText->SetObjectActive(helper->isCashier);
     if (helper->isCashier)
         m_cashierText->SetText(helper->helperHarvestText());
-    SetAllActive(m_nonCashierGO, !helper->isCashier);
+    ObjectsExtensions::SetActive(m_nonCashierGO, !helper->isCashier);
 
     const UnlockableState state = UnlockableSavedInfo().State();
     if (state == UnlockableState::Showed)

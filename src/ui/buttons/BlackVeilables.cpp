@@ -18,9 +18,9 @@ Color Grey(Color color) {
 
 } // namespace
 
-void ABlackVeilableComponent::OnCreate() {
+bool ABlackVeilableComponent::StartsVeiled() const {
     const auto veil = GetComponentInParent<ZorvikButtonBlackVeil>();
-    SetBlackVeilMode(veil && veil->IsVeiled());
+    return veil && veil->IsVeiled();
 }
 
 void BlackVeilableCustomColor::Describe(Fields& fields) {
@@ -51,7 +51,7 @@ void BlackVeilableGreyScaleImage::SetBlackVeilMode(bool isBlackVeil) {
     if (m_useCustomColorWhenBV)
         m_image->color = isBlackVeil ? m_customBVColor : kWhite;
     else
-        m_image->greyScale = isBlackVeil;
+        m_image->greyScale = isBlackVeil && GameAssets::current().ui.uiGrayScaleMat;
 }
 
 void BlackVeilableRoundedImage::Describe(Fields& fields) {
@@ -101,13 +101,17 @@ void BlackVeilableTextFont::OnLink() {
 }
 
 void BlackVeilableTextFont::OnCreate() {
+    if (m_activeAndBlackVeilFontAssetMatList.size() < 2) {
+        // The text keeps its authored look until the veil first changes, unless it starts under one.
+        SetBlackVeilMode(false);
+        Log::Warning(this, "The list of text styles of {} was not filled correctly; it has been filled at creation.",
+                     Name());
+        const GameAssets::UI& defaults = GameAssets::current().ui;
+        m_activeAndBlackVeilFontAssetMatList = {defaults.defaultFontAsset, defaults.defaultBlackVeilFontAsset};
+        if (!StartsVeiled())
+            return;
+    }
     ABlackVeilableComponent::OnCreate();
-    if (m_activeAndBlackVeilFontAssetMatList.size() >= 2)
-        return;
-    Log::Warning(this, "The list of text styles of {} was not filled correctly; it has been filled at creation.",
-                 Name());
-    const GameAssets::UI& defaults = GameAssets::current().ui;
-    m_activeAndBlackVeilFontAssetMatList = {defaults.defaultFontAsset, defaults.defaultBlackVeilFontAsset};
 }
 
 void BlackVeilableTextFont::SetBlackVeilMode(bool isBlackVeil) {

@@ -18,8 +18,9 @@ public:
     virtual void SetBlackVeilMode(bool isBlackVeil) = 0;
 
 protected:
+    void OnCreate() override { SetBlackVeilMode(StartsVeiled()); }
     /// A part that comes alive under a greyed button starts greyed.
-    void OnCreate() override;
+    bool StartsVeiled() const;
 };
 
 /// Swaps between two colours.

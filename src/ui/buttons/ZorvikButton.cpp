@@ -2,6 +2,7 @@
 
 #include "core/save/GameDatas.h"
 #include "core/settings/GameConfig.h"
+#include "core/utility/ObjectsExtensions.h"
 #include "engine/Essentials.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
@@ -11,6 +12,7 @@
 #include "ui/Links.h"
 #include "ui/animation/RectTransformAnimation.h"
 #include "ui/buttons/ZorvikButtonAddons.h"
+#include "ui/buttons/ZorvikButtonWorldTouch.h"
 #include "ui/currency/CurrencyDisplay.h"
 
 #include <span>
@@ -152,8 +154,8 @@ void ZorvikButton::SetAdButton(bool isAdButton) {
 
 void ZorvikButton::UpdateAdDisplay() {
     const bool hasAdLook = m_adButton && !IsFreeUse();
-    SetAllActive(m_adBtnGOArray, hasAdLook);
-    SetAllActive(m_notAdBtnGOArray, !hasAdLook);
+    ObjectsExtensions::SetActive(m_adBtnGOArray, hasAdLook);
+    ObjectsExtensions::SetActive(m_notAdBtnGOArray, !hasAdLook);
 }
 
 void ZorvikButton::UpdateIsAdAvailable() {

@@ -1,12 +1,9 @@
 #include "ui/buttons/ZorvikButtonAddons.h"
 
 #include "core/settings/GameConfig.h"
+#include "core/utility/ObjectsExtensions.h"
 #include "engine/Essentials.h"
-#include "engine/content/Content.h"
 #include "engine/particles/CanvasParticles.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/AnimationSequence.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RoundedImage.h"
@@ -18,9 +15,6 @@
 #include "ui/colors/ColorChangers.h"
 #include "ui/currency/CurrencyDisplay.h"
 #include "ui/visibility/ARectTransformVisibility.h"
-#include "ui/windows/UIManager.h"
-#include "world/input/InputManager.h"
-#include "world/input/TouchInput.h"
 
 namespace Zorvik {
 
@@ -92,7 +86,7 @@ void ZorvikButtonContent::BounceNotification() {
 void ZorvikButtonContent::SetHighlighted(bool active) {
     if (m_highlightShadow)
         m_highlightShadow->SetEnabled(active);
-    SetAllActive(m_whenHighlightedGOArray, active);
+    ObjectsExtensions::SetActive(m_whenHighlightedGOArray, active);
 }
 
 bool ZorvikButtonContent::IsHighlighted() const {
@@ -102,7 +96,7 @@ bool ZorvikButtonContent::IsHighlighted() const {
 }
 
 void ZorvikButtonContent::SetEquipped(bool active) {
-    SetAllActive(m_whenEquippedTickGOArray, active);
+    ObjectsExtensions::SetActive(m_whenEquippedTickGOArray, active);
 }
 
 void ZorvikButtonContent::ShowValue(float value, const auto& show) const {
@@ -251,50 +245,9 @@ void ZorvikButtonBlackVeil::ChangeBlackVeil(bool interactable) {
         m_colorChangerManager->UpdateColors(isShown);
     for (const Ref<ABlackVeilableComponent>& part : m_blackVeilableArray)
         part->SetBlackVeilMode(m_isVeiled);
-    SetAllActive(m_blackVeilGOArray, m_isVeiled);
+    ObjectsExtensions::SetActive(m_blackVeilGOArray, m_isVeiled);
     if (m_disableActiveGOArrayWhenBV)
-        SetAllActive(m_activeGOArray, isShown);
-}
-
-void ZorvikButtonWorldTouch::Describe(Fields& fields) {
-    AZorvikButtonAddon::Describe(fields);
-    fields("m_collider", m_collider);
-}
-
-void ZorvikButtonWorldTouch::OnCreate() {
-    AZorvikButtonAddon::OnCreate();
-    const int layer = Content::Get().Project().layers.At("UI");
-    m_layerMask = LayerMask::Of(layer);
-    GetObject().SetLayer(layer);
-    OnInteractableChange(m_zorvikBtn && m_zorvikBtn->isInteractable());
-}
-
-void ZorvikButtonWorldTouch::OnDestroy() {
-    if (m_zorvikBtn && m_zorvikBtn->isInteractable())
-        m_zorvikBtn->SetIsInteractable(false);
-    OnInteractableChange(false);
-}
-
-void ZorvikButtonWorldTouch::OnInteractableChange(bool interactable) {
-    if (std::exchange(m_isCounted, interactable) == interactable)
-        return;
-    int& count = m_btnRegisteredToTouchInputCount;
-    if (interactable && count++ == 0)
-        TouchInput::onTouchDown.AddStatic(&OnTouchDown);
-    else if (!interactable && --count == 0)
-        TouchInput::onTouchDown.RemoveStatic(&OnTouchDown);
-}
-
-void ZorvikButtonWorldTouch::OnTouchDown() {
-    const Ref<Camera> camera = Camera::Main();
-    const Ref<UIManager> windows = UIManager::Instance();
-    if (!camera || (windows && windows->HaveAnActivePopup()))
-        return;
-    const Ray ray = camera->ScreenPointToRay(InputManager::touch()->position());
-    const std::optional<RayHit> hit = Physics::Raycast(ray, m_raycastMaxDistance, m_layerMask);
-    const Ref<ZorvikButton> button = hit ? hit->collider->GetComponent<ZorvikButton>() : nullptr;
-    if (button && button->IsInteractable())
-        button->OnWorldClick();
+        ObjectsExtensions::SetActive(m_activeGOArray, isShown);
 }
 
 } // namespace Zorvik

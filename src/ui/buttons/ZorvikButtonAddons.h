@@ -131,27 +131,4 @@ private:
     bool m_isVeiled = false;
 };
 
-/// Lets a button that stands in the world be clicked through its collider.
-class ZorvikButtonWorldTouch : public AZorvikButtonAddon {
-public:
-    void Describe(Fields& fields) override;
-    void OnInteractableChange(bool interactable) override;
-
-protected:
-    void OnCreate() override;
-    void OnDestroy() override;
-
-private:
-    static constexpr float m_raycastMaxDistance = 999;
-
-    /// One handler serves all the world buttons.
-    static void OnTouchDown();
-
-    static inline Static<int> m_btnRegisteredToTouchInputCount;
-    static inline Static<LayerMask> m_layerMask;
-
-    Ref<Collider> m_collider;
-    bool m_isCounted = false;
-};
-
 } // namespace Zorvik

@@ -21,6 +21,12 @@ constexpr float kBigChangeFromZero = 5;
 constexpr float kColorResetDuration = 0.5f;
 constexpr int kEngineeringDigits = 3;
 
+/// A balance is unsigned, so it can be more than the signed type holds.
+int64_t Truncate(float value) {
+    constexpr float kLimit = 0x1p63f;
+    return value < kLimit ? int64_t(std::max(value, -kLimit)) : std::numeric_limits<int64_t>::max();
+}
+
 void PlayEither(const Ref<ParticleSystem>& preferred, const Ref<ParticleSystem>& other) {
     if (const Ref<ParticleSystem> particles = preferred ? preferred : other)
         particles->Play();
@@ -76,7 +82,7 @@ void CounterDisplay::OnLink() {
 void CounterDisplay::ApplyTextToCounterText(float value, const CounterStyle& style) {
     std::string number;
     if (style.useEngineeringNotation.value_or(useEngineerNotationPerDefault))
-        number = MathHelper::ConvertToEngineeringNotation(int64_t(value), kEngineeringDigits, kEngineeringDigits);
+        number = MathHelper::ConvertToEngineeringNotation(Truncate(value), kEngineeringDigits, kEngineeringDigits);
     else if (style.stringFormat)
         number =
             MathHelper::FormatNumber(value, style.stringFormat->empty() ? defaultStringFormat : *style.stringFormat);

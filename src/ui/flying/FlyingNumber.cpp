@@ -243,6 +243,9 @@ void FlyingNumber::FadeAllAlphas(float alpha, float duration) {
     fade(m_iconSpriteRdr);
     fade(m_counterText);
     m_fadeTween = fades.SetRealTime();
+    // Unlike a single tween, a sequence of no length waits for the next frame.
+    if (duration == 0)
+        m_fadeTween.Complete();
 }
 
 float FlyingNumber::TextAlpha() const {

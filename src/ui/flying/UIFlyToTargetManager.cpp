@@ -76,6 +76,8 @@ void UIFlyToTargetManager::Describe(Fields& fields) {
 
 void UIFlyToTargetManager::OnCreate() {
     Singleton::OnCreate();
+    if (!IsInstance())
+        return;
     RebuildPools();
     GameDatas::onBeforeSave.Add(this, &UIFlyToTargetManager::LandCurrencies);
 }

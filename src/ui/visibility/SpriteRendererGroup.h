@@ -25,6 +25,10 @@ public:
     float HideDuration() const { return m_tweenConfig.hideDuration; }
     Ease ShowEase() const { return m_tweenConfig.showEase; }
     Ease HideEase() const { return m_tweenConfig.hideEase; }
+    void SetShowDuration(float seconds) { m_tweenConfig.showDuration = seconds; }
+    void SetHideDuration(float seconds) { m_tweenConfig.hideDuration = seconds; }
+    void SetShowEase(Ease ease) { m_tweenConfig.showEase = ease; }
+    void SetHideEase(Ease ease) { m_tweenConfig.hideEase = ease; }
     /// The hidden and the visible local position.
     const std::array<Vec3, 2>& PosesArray();
 

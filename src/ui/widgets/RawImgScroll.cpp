@@ -45,8 +45,8 @@ void RawImgScroll::OnUpdate() {
 void RawImgScroll::Cycle(int axis) {
     const Vec2 speed(scroolSpeedX, scroolSpeedY);
     Vec2& offset = _img->uvOffset;
-    const bool isForward = speed[axis] > 0;
-    if (isForward ? offset[axis] < m_endCycleValue : offset[axis] > m_endCycleValue) {
+    const bool isHeadingForEnd = (m_endCycleValue - offset[axis]) * speed[axis] > 0;
+    if (isHeadingForEnd) {
         offset += speed * Time::RealDelta();
         return;
     }
@@ -54,7 +54,7 @@ void RawImgScroll::Cycle(int axis) {
     if (m_t <= m_interCycleDelay)
         return;
     m_t -= m_interCycleDelay;
-    offset[axis] += isForward ? -1 : 1;
+    offset[axis] += speed[axis] > 0 ? -1 : 1;
 }
 
 } // namespace Zorvik

@@ -2,6 +2,7 @@
 #include "core/utility/ExtendedColor.h"
 #include "core/utility/MathHelper.h"
 #include "core/utility/ObjectsExtensions.h"
+#include "core/utility/PositionHandler.h"
 #include "core/utility/ReflectionExtensions.h"
 #include "core/utility/ScriptExtensions.h"
 #include "core/utility/SerializableType.h"
@@ -142,6 +143,17 @@ TEST_F(UtilityTest, TypesAndMembersAreFoundByName) {
     FieldCopier().Copy(SerializableType(typeid(Milking)), stored);
     EXPECT_EQ(stored, SerializableType(typeid(Milking)));
     EXPECT_NE(stored, SerializableType(typeid(Feeding)));
+}
+
+TEST_F(UtilityTest, APlaceThatLosesItsTransformStaysWhereItLastSawIt) {
+    SceneObject& cart = Spawn("name: Cart");
+    const PositionHandler place = cart.GetTransform();
+    cart.GetTransform().SetPosition({4, 0, 2});
+    EXPECT_EQ(place.Position(), Vec3(4, 0, 2));
+    cart.Destroy();
+    Step();
+    EXPECT_FALSE(place.isTransform());
+    EXPECT_EQ(place.Position(), Vec3(4, 0, 2));
 }
 
 TEST_F(UtilityTest, AShortHexColourIsReportedRatherThanOverread) {

@@ -130,24 +130,19 @@ TEST_F(Buttons, StoppingABlinkThatWasStartedTwiceEndsIt) {
     EXPECT_EQ(effects->blinkGroup->alpha, 0.25f);
 }
 
-TEST_F(Buttons, AChangerCanKeepItsAlphaAndHideUnderTheVeil) {
-    const auto changer = Spawn<AColorChanger>(R"(
-        rect: {}
-        components:
-          - Image: {color: white/0.5}
-          - GraphicColorChanger: {m_preserveAlpha: true, m_hiddenInBlackVeil: true})");
-    const auto image = changer->GetComponent<Image>();
-    const auto red = Content::Get().Load<ColorChangerPreset>("ui/palettes/red");
-    for (const bool isVeiled : {true, false}) {
-        changer->UpdateColors(red, isVeiled);
-        EXPECT_EQ(image->color, (isVeiled ? red->blackVeilColorPreset : red)->mainColor.WithAlpha(0.5f));
-        EXPECT_NE(image->IsEnabled(), isVeiled);
-    }
+TEST_F(Buttons, PartsThatJoinAGreyButtonStartGreyAndATextWithNoStylesGetsTheDefaults) {
+    const auto button =
+        SpawnButton(R"({rect: {}, components: [ZorvikButton: {m_isInteractable: false}, ZorvikButtonBlackVeil],
+        children: [{name: Caption, rect: {}, components: [Text, BlackVeilableTextFont]},
+                   {rect: {}, components: [RoundedImage: {color: FF0000}, BlackVeilableRoundedImage]}]})");
+    const GameAssets::UI& defaults = GameAssets::current().ui;
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "Caption was not filled correctly"), 1);
+    EXPECT_EQ(Find<Text>()->style, defaults.defaultBlackVeilFontAsset);
+    EXPECT_FLOAT_EQ(Find<RoundedImage>()->color.g, 1 / 3.0f);
 
-    red->blackVeilColorPreset = nullptr;
-    changer->UpdateColors(red, true);
-    EXPECT_EQ(image->color, kWhite.WithAlpha(0.5f));
-    EXPECT_EQ(TakeErrors("No blackVeil Preset in the scriptable red"), 1);
+    button->SetIsInteractable(true);
+    EXPECT_EQ(Find<Text>()->style, defaults.defaultFontAsset);
+    EXPECT_EQ(Find<RoundedImage>()->color, Color::FromRgb(0xFF0000));
 }
 
 using ButtonsInTheGame = ManagersTest;

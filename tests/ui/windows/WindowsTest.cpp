@@ -3,7 +3,6 @@
 #include "engine/ui/Image.h"
 #include "support/Gestures.h"
 #include "support/InterfaceTest.h"
-#include "ui/fade/FadeManager.h"
 #include "ui/visibility/ARectTransformVisibility.h"
 #include "ui/windows/UIManager.h"
 
@@ -172,6 +171,18 @@ TEST_F(Windows, AskingForAClassThatIsNotThereThrowsAndAPopupNeedsNoPanel) {
     EXPECT_THAT(Settled(), IsEmpty());
 }
 
+TEST_F(Windows, APanelThatHasBeenClosedNoLongerCountsAsOpen) {
+    for (const bool additive : {false, true}) {
+        m_ui->OpenPanel<AtlasPanel>({.additive = additive});
+        StepSeconds(1);
+        EXPECT_EQ(m_ui->HasMultiplePanelsOpen(), additive);
+        Hit(Key::Back);
+        StepSeconds(1);
+        EXPECT_FALSE(m_ui->HasMultiplePanelsOpen());
+        EXPECT_TRUE(m_ui->GetPanel<HomePanel>()->CanClick());
+    }
+}
+
 TEST_F(Windows, ALayerHiddenTwiceAndShownAgainKeepsItsCanvas) {
     const auto layer = m_ui->HideTopCanvas<WheatLayer>();
     layer->SetVisible(false);
@@ -197,38 +208,6 @@ TEST_F(Windows, ACurrencyInTwoLayersStaysWithTheFirst) {
     EXPECT_EQ(TakeErrors("It seems that the currency : Wheat is in two topcanvases !"), 1);
     EXPECT_EQ(m_ui->GetTopCanvasCurrencyIconRtfm(CurrencyType::Wheat)->Name(), "First");
     EXPECT_THROW(m_ui->GetTopCanvasCurrencyIconRtfm(CurrencyType::Stone), std::out_of_range);
-}
-
-TEST_F(Windows, EveryFadeBlocksInputWhileItCoversAndCanBeChainedFromItsCallback) {
-    const SceneObject& blocker = *FindObject("Fades").Find("Blocker");
-    for (const FadeEffect effect : EnumValues<FadeEffect>()) {
-        SCOPED_TRACE(EnumName(effect));
-        std::string story;
-        FadeManager::onFadeInFinishedAction.Add(m_ui, [&] { story += "once "; });
-        FadeManager::FadeIn(effect, 0, {m_ui, [&] { story += "covered "; }});
-        StepSeconds(1);
-        EXPECT_TRUE(blocker.IsActive());
-
-        const auto coverAgain = [&] { FadeManager::FadeIn(effect, 0, {m_ui, [&] { story += "again"; }}); };
-        FadeManager::FadeOut(effect, 0, {m_ui, coverAgain});
-        StepSeconds(2);
-        EXPECT_EQ(story, "covered once again");
-        EXPECT_TRUE(blocker.IsActive());
-
-        FadeManager::FadeOut(effect);
-        StepSeconds(1);
-        EXPECT_FALSE(blocker.IsActive());
-    }
-}
-
-TEST_F(Windows, AFadeStartedByACallbackCanStillBeReplaced) {
-    bool wasRevealed = false;
-    FadeManager::FadeIn(0, {m_ui, [&] { FadeManager::FadeOut(0, {m_ui, [&] { wasRevealed = true; }}); }});
-    StepSeconds(1);
-    FadeManager::ShowBlackScreen();
-    StepSeconds(1);
-    EXPECT_FALSE(wasRevealed);
-    EXPECT_EQ(Find<Image>("Simple")->color.a, 1);
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+#include "ui/buttons/ZorvikButtonWorldTouch.h"
+
+#include "engine/Essentials.h"
+#include "engine/content/Content.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "ui/windows/UIManager.h"
+#include "world/input/InputManager.h"
+#include "world/input/TouchInput.h"
+
+namespace Zorvik {
+
+void ZorvikButtonWorldTouch::Describe(Fields& fields) {
+    AZorvikButtonAddon::Describe(fields);
+    fields("m_collider", m_collider);
+}
+
+void ZorvikButtonWorldTouch::OnCreate() {
+    AZorvikButtonAddon::OnCreate();
+    const int layer = Content::Get().Project().layers.At("UI");
+    m_layerMask = LayerMask::Of(layer);
+    GetObject().SetLayer(layer);
+    OnInteractableChange(m_zorvikBtn && m_zorvikBtn->isInteractable());
+}
+
+void ZorvikButtonWorldTouch::OnDestroy() {
+    if (m_zorvikBtn && m_zorvikBtn->isInteractable())
+        m_zorvikBtn->SetIsInteractable(false);
+    OnInteractableChange(false);
+}
+
+void ZorvikButtonWorldTouch::OnInteractableChange(bool interactable) {
+    if (std::exchange(m_isCounted, interactable) == interactable)
+        return;
+    int& count = m_btnRegisteredToTouchInputCount;
+    if (interactable && count++ == 0)
+        TouchInput::onTouchDown.AddStatic(&OnTouchDown);
+    else if (!interactable && --count == 0)
+        TouchInput::onTouchDown.RemoveStatic(&OnTouchDown);
+}
+
+void ZorvikButtonWorldTouch::OnTouchDown() {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<UIManager> windows = UIManager::Instance();
+    if (!camera || (windows && windows->HaveAnActivePopup()))
+        return;
+    const Ray ray = camera->ScreenPointToRay(InputManager::touch()->position());
+    const std::optional<RayHit> hit = Physics::Raycast(ray, m_raycastMaxDistance, m_layerMask);
+    const Ref<ZorvikButton> button = hit ? hit->collider->GetComponent<ZorvikButton>() : nullptr;
+    if (button && button->IsInteractable())
+        button->OnWorldClick();
+}
+
+} // namespace Zorvik
