@@ -1,4 +1,9 @@
 #include "engine/content/TypeRegistry.h"
+#include "screens/debug/DebugButtons.h"
+#include "screens/debug/DebugScreens.h"
+#include "screens/demos/DemoScenes.h"
+#include "screens/demos/FlagInteractable.h"
+#include "screens/demos/SpringDemo.h"
 #include "screens/dialogue/DialogueCharacter.h"
 #include "screens/dialogue/DialoguePopup.h"
 #include "screens/dialogue/DialoguePopupSide.h"
@@ -12,6 +17,8 @@
 #include "screens/missions/MissionDisplayCurrencyNeeds.h"
 #include "screens/missions/MissionDisplayParts.h"
 #include "screens/missions/MissionTopCanvas.h"
+#include "screens/results/BtnGroups.h"
+#include "screens/results/ResultScreens.h"
 #include "screens/rewards/BuffDisplays.h"
 #include "screens/rewards/InterstitialWarningTopCanvas.h"
 #include "screens/rewards/RewardAssets.h"
@@ -85,6 +92,27 @@ void RegisterScreenTypes(TypeRegistry& types) {
     types.Add<RVToolTimerText>();
     types.Add<CurrencyReward>();
     types.Add<EmptyReward>();
+
+    types.Add<WinPanel>();
+    types.Add<LosePopup>();
+    types.Add<CollectOnlyBtnGroup>();
+    types.Add<CollectRVBtnGroup>();
+    types.Add<CollectX3BtnGroup>();
+    types.Add<NextOnlyBtnGroup>();
+    types.Add<RVBtnGroup>();
+    types.Add<GamePanelDebugBtn>();
+    types.Add<MainPanelDebugBtn>();
+    types.Add<WinDebugBtn>();
+    types.Add<LoseDebugBtn>();
+    types.Add<SpawnCoinDebugBtn>();
+    types.Add<DebugPopup>();
+    types.Add<CheatMenuTopCanvas>();
+    types.Add<RotateBenchmark>();
+    types.Add<AIDemo>();
+    types.Add<CameraTargetDemo>();
+    types.Add<EntitiesDemo>();
+    types.Add<FlagInteractable>();
+    types.Add<SpringDemo>();
 }
 
 } // namespace Zorvik

@@ -55,11 +55,21 @@ void AnimationSequence::Describe(Fields& fields) {
 }
 
 void AnimationSequence::Play() {
-    Stop();
-    Show(0);
+    Rewind();
     m_playback = Tween::Value(this, 0.0f, Duration(), Duration(), [this](float time) { Show(time); });
     m_playback.SetEase(Ease::Linear).SetRealTime().SetLoops(m_loop ? Tween::kEndless : 1);
     m_playback.OnComplete({this, [this] { onCompleted(); }});
+}
+
+void AnimationSequence::PlayBackwards() {
+    Complete();
+    m_playback = Tween::Value(this, Duration(), 0.0f, Duration(), [this](float time) { Show(time); });
+    m_playback.SetEase(Ease::Linear).SetRealTime();
+}
+
+void AnimationSequence::Rewind() {
+    Stop();
+    Show(0);
 }
 
 void AnimationSequence::Complete() {

@@ -30,6 +30,10 @@ public:
 
     /// From the start.
     void Play();
+    /// From the end to the start, once.
+    void PlayBackwards();
+    /// Stops, and shows the start.
+    void Rewind();
     /// Stays where it is.
     void Stop() { m_playback.Kill(); }
     /// Jumps to the end, even of an endless one, and raises `onCompleted` if it was playing.
