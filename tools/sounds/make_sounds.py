@@ -318,6 +318,93 @@ def boat_bell():
     return mix([(0.2 * i, 1, chime(frequency("G5"), 0.8)) for i in range(2)])
 
 
+# Stations. These repeat all day, so they are dull, short and without a tune.
+
+
+def patter(low, high, count, gap, seconds=0.04):
+    """Grains of noise, at uneven times and levels."""
+    chance = random.Random(count)
+    return [
+        (gap * (i + 0.6 * chance.random()), 0.5 + 0.5 * chance.random(), rustle(low, high, seconds, seconds / 4, seed=i))
+        for i in range(count)
+    ]
+
+
+def sow():
+    return mix([(0, 0.5, rustle(500, 2200, 0.3, 0.12, attack=0.06))] + patter(1200, 3600, 9, 0.045))
+
+
+def swish():
+    return mix([(0, 1, rustle(900, 3400, 0.17, 0.07, attack=0.05)), (0.06, 0.25, glide(700, 1047, 0.06, 0.02))])
+
+
+def ripe():
+    return mix(run(lambda pitch: kalimba(pitch, 0.6), "E5 G5 C6", 0.08))
+
+
+def pop():
+    return glide(frequency("C4"), frequency("E5"), 0.11, 0.035)
+
+
+def grind():
+    turns = [(0.36 * i, 1, rustle(90, 520, 0.42, 0.3, attack=0.14, seed=i)) for i in range(3)]
+    return mix(turns + [(0.3 + 0.36 * i, 0.12, knock(196)) for i in range(3)])
+
+
+def clatter():
+    return mix([(0.14 * i, 0.7 if i % 2 else 1, knock(523 if i % 2 else 392)) for i in range(6)])
+
+
+def crackle():
+    return mix([(0, 1.2, rustle(110, 480, 1, 0.6, attack=0.2))] + patter(900, 2800, 7, 0.12, 0.025))
+
+
+def squish():
+    presses = [(0.4 * i, 0.6, rustle(300, 1300, 0.24, 0.1, attack=0.05, seed=i)) for i in range(2)]
+    return mix(presses + [(0.06 + 0.4 * i, 1, glide(330, 131, 0.2, 0.07)) for i in range(2)])
+
+
+def sizzle():
+    return mix([(0, 0.8, rustle(2000, 4600, 1.1, 0.6, attack=0.06))] + patter(1800, 4600, 12, 0.075, 0.02))
+
+
+def slicing():
+    cuts = [0.16 * i for i in range(5)]
+    return mix([(at, 1, knock(440)) for at in cuts] + [(at, 0.6, rustle(1400, 3800, 0.04, 0.01)) for at in cuts])
+
+
+def simmer():
+    pitches = (392, 523, 330, 440, 587, 349, 494)
+    return mix([(0.13 * i, 1 - 0.07 * i, glide(0.55 * pitch, pitch, 0.09, 0.035)) for i, pitch in enumerate(pitches)])
+
+
+def munch():
+    return mix(patter(400, 1900, 4, 0.17, 0.09))
+
+
+def till():
+    return mix([(0, 0.5, rustle(1500, 4000, 0.03, 0.008)), (0.02, 1, chime(frequency("E6"), 0.3))])
+
+
+def hammer():
+    return mix([(0, 1, knock(294)), (0.17, 0.7, knock(330))])
+
+
+def anvil():
+    def ring(seconds):
+        return struck(frequency("C6"), seconds, [(1, 1, seconds / 4), (1.5, 0.4, 0.08), (2.76, 0.3, 0.04)], 0.001)
+
+    return mix([(0, 0.7, ring(0.25)), (0.18, 1, ring(0.7)), (0, 0.5, knock(262)), (0.18, 0.6, knock(262))])
+
+
+def pump():
+    return mix([(0, 1, glide(220, 98, 0.22, 0.08)), (0.12, 0.6, rustle(400, 2400, 0.5, 0.2, attack=0.08))])
+
+
+def power_up():
+    return mix([(0, 0.6, glide(98, frequency("C5"), 0.7, 0.5))] + run(chime, "C5 G5 C6", 0.09, start=0.35))
+
+
 # Each sound, and its peak as a share of full scale.
 SOUNDS = {
     "BasicBtn": (basic_button, 0.55),
@@ -334,6 +421,23 @@ SOUNDS = {
     "Moo": (moo, 0.5),
     "Splash": (splash, 0.5),
     "BoatBell": (boat_bell, 0.5),
+    "Sow": (sow, 0.5),
+    "Swish": (swish, 0.5),
+    "Ripe": (ripe, 0.5),
+    "Pop": (pop, 0.5),
+    "Grind": (grind, 0.5),
+    "Clatter": (clatter, 0.5),
+    "Crackle": (crackle, 0.5),
+    "Squish": (squish, 0.5),
+    "Sizzle": (sizzle, 0.5),
+    "Slice": (slicing, 0.5),
+    "Simmer": (simmer, 0.5),
+    "Munch": (munch, 0.5),
+    "Till": (till, 0.5),
+    "Hammer": (hammer, 0.5),
+    "Anvil": (anvil, 0.5),
+    "Pump": (pump, 0.5),
+    "PowerUp": (power_up, 0.5),
     "Ambiant": (ambiant, 0.6),
     "Music01": (music01, 0.6),
     "Music02": (music02, 0.6),

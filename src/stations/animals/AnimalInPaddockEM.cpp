@@ -6,9 +6,10 @@
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationMesh.h"
 #include "engine/navigation/NavigationSurface.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/render/ModelRenderer.h"
+#include "services/sound/SoundInfo.h"
 #include "stations/animals/Paddocks.h"
+#include "stations/common/StationEffects.h"
 #include "ui/widgets/AnimalProductionGauge.h"
 #include "world/interaction/InteractionCircularFill.h"
 #include "world/map/Map.h"
@@ -44,6 +45,9 @@ void AnimalInPaddockEM::Describe(Fields& fields) {
     fields("m_durationBetweenNoResourcesParticles", m_durationBetweenNoResourcesParticles);
     fields("m_randomRoamingVectorMult", m_randomRoamingVectorMult);
     fields("m_showInteractionGauge", m_showInteractionGauge);
+    fields("m_voice", m_voice);
+    fields("m_eatSound", m_eatSound);
+    fields("m_produceSound", m_produceSound);
 }
 
 void AnimalInPaddockEM::AttachModule() {
@@ -64,6 +68,7 @@ void AnimalInPaddockEM::Activate(const Ref<PaddockManager>& paddock) {
     if (m_noResourcesParticlesOultine)
         m_noResourcesParticlesOultine->sprite = food.outline;
     m_isActivated = true;
+    PlayWithinEarshot(m_voice, GetTransform());
     onAddedToPaddock(*linkedEntity());
 }
 
@@ -119,6 +124,7 @@ void AnimalInPaddockEM::OnEatStarted() {
         m_interactionCircularFill->Show();
     m_paddock->ReduceSeedAmount();
     m_animator->SetBool(kIsEating, true);
+    PlayWithinEarshot(m_eatSound, GetTransform());
 }
 
 void AnimalInPaddockEM::OnEatDone() {
@@ -174,6 +180,7 @@ void AnimalInPaddockEM::ProduceOneNewCurrency() {
     if (!m_paddock->HasRoomForProduce())
         return;
     m_paddock->AddCurrencyToProducedCurrencySlotManager(GetTransform().Position());
+    PlayWithinEarshot(m_produceSound, GetTransform());
     ++m_amountOfCurrencyProduced;
     ShowWhatIsLeft();
 }
@@ -195,6 +202,7 @@ void AnimalInPaddockEM::OnProduceCurrencyDone() {
     m_paddock->RemoveEntityFromPaddock(*linkedEntity());
     m_onDeathParticles->GetTransform().SetParent(Map::CurrentRoot());
     m_onDeathParticles->Play();
+    PlayWithinEarshot(m_voice, GetTransform());
     DestroyObject();
 }
 

@@ -11,6 +11,7 @@ class Animator;
 class InteractionCircularFill;
 class PaddockManager;
 class ParticleSystem;
+class SoundInfo;
 
 /// An animal's life in its paddock: it wanders until there is food, eats one meal, makes its goods one by one at a
 /// spot of its own, and is gone with the last.
@@ -82,6 +83,10 @@ private:
     float m_durationBetweenNoResourcesParticles = 5;
     Vec3 m_randomRoamingVectorMult{1};
     bool m_showInteractionGauge = false;
+    /// As it moves in, and as it leaves.
+    Ref<SoundInfo> m_voice;
+    Ref<SoundInfo> m_eatSound;
+    Ref<SoundInfo> m_produceSound;
 
     bool m_isActivated = false;
     int m_amountOfCurrencyToProduceBeforeDiying = 2;
@@ -100,6 +105,7 @@ private:
     float m_currentLookingForEatTimer = 0;
 };
 
+/// Sits on a nest to lay.
 class ChickenInPaddockEM final : public AnimalInPaddockEM {
 protected:
     std::string_view ProducingFlag() const override { return "IsLayingEgg"; }

@@ -28,6 +28,7 @@ protected:
     void ShowPlumage(const Parts& parts, Plumage plumage);
 };
 
+/// A carried hen, brown or grey.
 class ChickenCurrencyModel final : public PlumageCurrencyModel<ChickenType> {
 public:
     void Describe(Fields& fields) override;
@@ -41,6 +42,7 @@ private:
     ChickenType m_chickenTypeShowed = ChickenType::BROWN;
 };
 
+/// A carried duck, white or brown.
 class DuckCurrencyModel final : public PlumageCurrencyModel<DuckType> {
 public:
     void Describe(Fields& fields) override;

@@ -14,8 +14,6 @@
 #include "ui/animation/RectTransformAnimation.h"
 #include "ui/bubbles/WorldMessageDisplay.h"
 #include "ui/visibility/ARectTransformVisibility.h"
-#include "world/interaction/ActorEM.h"
-#include "world/interaction/InteractionCircularFill.h"
 #include "world/map/Map.h"
 #include "world/missions/MissionManager.h"
 #include "world/movement/AIMovementEM.h"
@@ -116,14 +114,10 @@ void CatchAnimalInteractable::OnActorZoneExit(Entity& entity) {
 
 void CatchAnimalInteractable::OnActorInteractStart(InteractData& data) {
     m_maxRtv->SetVisible(false);
-    data.entity->actor()->interactionCircularFill->Show();
+    ARingInteractable::OnActorInteractStart(data);
     AllowAnimalToMove(false);
     m_turning =
         StartRoutine(TurnToward(data.entity->GetTransform().Position() - m_entityToCatch->GetTransform().Position()));
-}
-
-void CatchAnimalInteractable::OnActorInteractProgress(InteractData& data) {
-    data.entity->actor()->interactionCircularFill->SetFillAmount(data.progress);
 }
 
 void CatchAnimalInteractable::OnActorInteractEnd(InteractData& data) {
@@ -135,7 +129,7 @@ void CatchAnimalInteractable::OnActorInteractEnd(InteractData& data) {
 }
 
 void CatchAnimalInteractable::StopCoaxing(const Entity& actor) const {
-    actor.actor()->interactionCircularFill->Hide();
+    HideRing(actor);
     m_turning.Stop();
     m_catchingFX->Stop();
 }

@@ -2,7 +2,7 @@
 
 #include "core/settings/Feedback.h"
 #include "engine/tween/Tween.h"
-#include "world/interaction/AInteractable.h"
+#include "stations/common/ARingInteractable.h"
 
 namespace Zorvik {
 
@@ -15,7 +15,7 @@ class Text;
 class WorldMessageDisplay;
 
 /// The zone around a wild cow. Stand still in it and she turns to you; wait, and she is on your leash.
-class CatchAnimalInteractable final : public AInteractable {
+class CatchAnimalInteractable final : public ARingInteractable {
 public:
     void Describe(Fields& fields) override;
 
@@ -26,7 +26,6 @@ public:
     void OnActorZoneEnter(Entity& entity) override;
     void OnActorZoneExit(Entity& entity) override;
     void OnActorInteractStart(InteractData& data) override;
-    void OnActorInteractProgress(InteractData& data) override;
     void OnActorInteractEnd(InteractData& data) override;
     void Interact(InteractData& data) override;
     bool InteractPredicate(Entity& entity) override;

@@ -34,6 +34,7 @@ void CatchBehaviorEM::Describe(Fields& fields) {
     fields.Required("m_stackFullWorldMessage", m_stackFullWorldMessage);
     fields.Required("m_currencyToGiveWhenCatched", m_currencyToGiveWhenCatched);
     fields("m_catchFeedback", m_catchFeedback);
+    fields("m_skinIndex", m_skinIndex);
     fields("m_timeBeforeSafe", m_timeBeforeSafe);
     fields("m_timeRequiredToCatch", m_timeRequiredToCatch);
 }

@@ -53,6 +53,8 @@ private:
     Ref<WorldMessageDisplay> m_stackFullWorldMessage;
     CurrencyType m_currencyToGiveWhenCatched = CurrencyType::Unknown;
     Feedback m_catchFeedback;
+    /// For a designer's own use: the caught bird takes its plumage from its visual.
+    int m_skinIndex = 0;
     /// Seconds out of the cone before the gauge refills.
     float m_timeBeforeSafe = 0.5f;
     float m_timeRequiredToCatch = 1.75f;

@@ -54,6 +54,7 @@ void Incubator::Describe(Fields& fields) {
     fields.Required("m_incubatorAnimation", m_incubatorAnimation);
     fields("m_hatchFeedback", m_hatchFeedback);
     fields("m_eggNeededToCreateChicken", m_eggNeededToCreateChicken);
+    fields("m_chickenCreatedPerLoop", m_chickenCreatedPerLoop);
 }
 
 void Incubator::OnCreate() {

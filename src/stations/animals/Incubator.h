@@ -60,6 +60,8 @@ private:
     Ref<IncubatorAnimation> m_incubatorAnimation;
     Feedback m_hatchFeedback;
     int m_eggNeededToCreateChicken = 5;
+    /// For a designer's own use: a hatch always gives one chicken.
+    int m_chickenCreatedPerLoop = 1;
 };
 
 } // namespace Zorvik

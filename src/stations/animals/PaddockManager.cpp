@@ -4,9 +4,9 @@
 #include "core/settings/GameAssets.h"
 #include "core/settings/GameConfig.h"
 #include "engine/Essentials.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "stations/animals/AnimalInPaddockEM.h"
+#include "stations/common/StationEffects.h"
 #include "ui/bubbles/RequirementBubble.h"
 #include "ui/visibility/ARectTransformVisibility.h"
 #include "world/handover/CurrencyStockerInteractable.h"
@@ -157,12 +157,7 @@ void PaddockManager::Upgrade(uint64_t level) {
 }
 
 void PaddockManager::RevealSpot(const Ref<Transform>& visual, Vec3 scale) {
-    const auto celebrate = [this, visual] {
-        for (const Ref<ParticleSystem>& particles : m_upgradesParticles) {
-            particles->GetTransform().SetPosition(visual->Position() + kUp);
-            particles->Play();
-        }
-    };
+    const auto celebrate = [this, visual] { PlayAllAt(m_upgradesParticles, visual->Position() + kUp); };
     visual->SetLocalScale(0.0f);
     visual->SetObjectActive(true);
     Tween::Scale(visual, scale, kSpotRevealDuration).OnComplete({this, celebrate});

@@ -18,6 +18,7 @@ protected:
     virtual void AnnounceChase() const = 0;
 };
 
+/// The coop, for eggs.
 class ChickenPaddockManager final : public BirdPaddockManager {
 public:
     bool CanCreateNewEgg() const { return HasRoomForProduce(); }
@@ -29,6 +30,7 @@ protected:
     void AnnounceChase() const override { onAllowToChaseChickens(); }
 };
 
+/// The duck house, for pâté.
 class DuckPaddockManager final : public BirdPaddockManager {
 public:
     bool CanCreateNewDuckPate() const { return HasRoomForProduce(); }

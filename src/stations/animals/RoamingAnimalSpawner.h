@@ -80,6 +80,7 @@ protected:
     virtual StaticEvent<>& OnChaseAllowed() const = 0;
 };
 
+/// Scatters hens in a circle round a point.
 class ChickenSpawner final : public BirdSpawner {
 public:
     ChickenSpawner() : BirdSpawner(CurrencyType::Chicken, "m_001_ChickenHouse") {}
@@ -89,6 +90,7 @@ protected:
     StaticEvent<>& OnChaseAllowed() const override;
 };
 
+/// Scatters ducks in a square round a point.
 class DuckSpawner final : public BirdSpawner {
 public:
     DuckSpawner() : BirdSpawner(CurrencyType::Duck, "m_002_duckhouse") {}

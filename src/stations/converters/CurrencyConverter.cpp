@@ -5,7 +5,8 @@
 #include "core/settings/GameConfig.h"
 #include "engine/Essentials.h"
 #include "engine/content/Content.h"
-#include "engine/particles/ParticleSystem.h"
+#include "services/sound/SoundInfo.h"
+#include "stations/common/StationEffects.h"
 #include "stations/converters/ConverterVisuals.h"
 #include "stations/converters/CurrencyConverterUI.h"
 #include "stations/electricity/Electricity.h"
@@ -20,16 +21,6 @@ namespace {
 
 constexpr float kGrowDuration = 0.5f;
 
-void PlayAll(const std::vector<Ref<ParticleSystem>>& effects) {
-    for (const Ref<ParticleSystem>& effect : effects)
-        effect->Play();
-}
-
-void StopAll(const std::vector<Ref<ParticleSystem>>& effects, ParticleStop how = ParticleStop::LetFade) {
-    for (const Ref<ParticleSystem>& effect : effects)
-        effect->Stop(how);
-}
-
 } // namespace
 
 void CurrencyConverter::Describe(Fields& fields) {
@@ -43,6 +34,8 @@ void CurrencyConverter::Describe(Fields& fields) {
     fields("m_buildParticles", m_buildParticles);
     fields("m_upgradeParticles", m_upgradeParticles);
     fields("m_electricityFX", m_electricityFX);
+    fields("m_workSound", m_workSound);
+    fields("m_doneSound", m_doneSound);
     fields("m_electricityStructure", m_electricityStructure);
     fields("m_inputCurrency", m_inputCurrency);
     fields("m_outputCurrency", m_outputCurrency);
@@ -161,6 +154,9 @@ void CurrencyConverter::OnUpdate() {
         m_currentConversionProgression = 0;
         return;
     }
+    // A paused game stays at the start of a conversion for many frames.
+    if (m_currentConversionProgression == 0 && Time::Delta() > 0)
+        PlayWithinEarshot(m_workSound, GetTransform());
     m_currentConversionProgression += Time::Delta();
     const float ratio = m_currentConversionProgression / limit;
     PlayProgressEffect(ratio);
@@ -194,6 +190,7 @@ void CurrencyConverter::PlayProgressEffect(float progression) {
 void CurrencyConverter::Convert() {
     RemoveInputCurrencyFromStockedCurrency();
     CreateOutputCurrencies();
+    PlayWithinEarshot(m_doneSound, GetTransform());
 }
 
 int CurrencyConverter::GetRequiredInputCurrencyAmount(CurrencyType type) const {

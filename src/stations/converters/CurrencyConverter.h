@@ -13,6 +13,7 @@ class CurrencySlotManager;
 class CurrencyStockerInteractable;
 class ElectricityStructure;
 class ParticleSystem;
+class SoundInfo;
 class TakeCurrencyFromSlotInteractable;
 
 /// A station that turns the goods in its hopper into products, which wait in slots. Nothing of it is saved.
@@ -114,6 +115,9 @@ private:
     Effects m_buildParticles;
     Effects m_upgradeParticles;
     Effects m_electricityFX;
+    /// At the start and at the end of each conversion.
+    Ref<SoundInfo> m_workSound;
+    Ref<SoundInfo> m_doneSound;
     Ref<ElectricityStructure> m_electricityStructure;
     Goods m_inputCurrency;
     Goods m_outputCurrency;

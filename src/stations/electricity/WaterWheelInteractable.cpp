@@ -7,11 +7,11 @@
 #include "engine/render/Shader.h"
 #include "screens/electricity/ElectricityPopups.h"
 #include "services/analytics/DustmeadowEvents.h"
+#include "services/sound/SoundInfo.h"
+#include "stations/common/StationEffects.h"
 #include "stations/converters/CurrencyConverter.h"
 #include "stations/electricity/Electricity.h"
 #include "ui/windows/UIManager.h"
-#include "world/interaction/ActorEM.h"
-#include "world/interaction/InteractionCircularFill.h"
 #include "world/interaction/InteractionZone.h"
 #include "world/movement/AMovementEM.h"
 #include "world/visuals/CharacterAnimationEM.h"
@@ -34,13 +34,6 @@ void SetGlow(float intensity) {
 void ShowPumping(const Entity& entity, bool isPumping) {
     if (const Ref<CharacterAnimationEM> animation = entity.CharacterAnimation())
         animation->animator()->SetBool("IsPumping", isPumping);
-    const Ref<InteractionCircularFill> ring = entity.actor()->interactionCircularFill;
-    if (!ring)
-        return;
-    if (isPumping)
-        ring->Show();
-    else
-        ring->Hide();
 }
 
 } // namespace
@@ -50,6 +43,8 @@ void WaterWheelInteractable::Describe(Fields& fields) {
     fields.Required("m_wheel", m_wheel);
     fields.Required("m_skinnedMesh", m_skinnedMesh);
     fields.Required("m_buildTarget", m_buildTarget);
+    fields("m_pumpSound", m_pumpSound);
+    fields("m_powerSound", m_powerSound);
 }
 
 void WaterWheelInteractable::OnStart() {
@@ -79,19 +74,17 @@ bool WaterWheelInteractable::InteractPredicate(Entity& entity) {
 }
 
 void WaterWheelInteractable::OnActorInteractStart(InteractData& data) {
+    ARingInteractable::OnActorInteractStart(data);
     ShowPumping(*data.entity, true);
 }
 
-void WaterWheelInteractable::OnActorInteractProgress(InteractData& data) {
-    if (const Ref<InteractionCircularFill> ring = data.entity->actor()->interactionCircularFill)
-        ring->SetFillAmount(data.progress);
-}
-
 void WaterWheelInteractable::OnActorInteractEnd(InteractData& data) {
+    ARingInteractable::OnActorInteractEnd(data);
     ShowPumping(*data.entity, false);
 }
 
 void WaterWheelInteractable::OnActorZoneExit(Entity& entity) {
+    ARingInteractable::OnActorZoneExit(entity);
     ShowPumping(entity, false);
 }
 
@@ -102,6 +95,7 @@ void WaterWheelInteractable::Interact(InteractData&) {
                       .From(0.0f)
                       .SetEase(Ease::InSine)
                       .SetLoops(2, LoopType::Yoyo);
+    PlayWithinEarshot(m_pumpSound, GetTransform());
     onInteractMissionEvent.Invoke(StructureContext(StructureContext::StructureLayer::WATER_WHEEL));
 }
 
@@ -131,6 +125,7 @@ Ref<SceneObject> WaterWheelInteractable::GetBuildTarget() {
 void WaterWheelInteractable::OnElectricityStart() {
     DustmeadowEvents::WaterWheelBoostActivation();
     FadeGlow(0, 1);
+    PlayWithinEarshot(m_powerSound, GetTransform());
 }
 
 void WaterWheelInteractable::OnElectricityEnd(bool cancel) {

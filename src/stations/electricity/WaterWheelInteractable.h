@@ -4,14 +4,15 @@
 #include "core/economy/StructureInterfaces.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/tween/Tween.h"
-#include "world/interaction/AInteractable.h"
+#include "stations/common/ARingInteractable.h"
 
 namespace Zorvik {
 
 class ModelRenderer;
+class SoundInfo;
 
 /// The water wheel. One pump a visit starts a run of electricity; the wheel counts it down and sums it up.
-class WaterWheelInteractable : public AInteractable, public IBuildableStructure, public IUpgradableStructure {
+class WaterWheelInteractable : public ARingInteractable, public IBuildableStructure, public IUpgradableStructure {
 public:
     /// The global shader value that lights cables and bulbs.
     static constexpr std::string_view ELECTRICITY_INTENSITY = "Global_ElectricityIntensity";
@@ -20,7 +21,6 @@ public:
 
     void OnActorInteractStart(InteractData& data) override;
     void OnActorInteractEnd(InteractData& data) override;
-    void OnActorInteractProgress(InteractData& data) override;
     void OnActorZoneExit(Entity& entity) override;
     void Interact(InteractData& data) override;
     bool InteractPredicate(Entity& entity) override;
@@ -55,6 +55,9 @@ private:
     /// The pump, which its blend shape presses down.
     Ref<ModelRenderer> m_skinnedMesh;
     Ref<Transform> m_buildTarget;
+    Ref<SoundInfo> m_pumpSound;
+    /// At the start of a run.
+    Ref<SoundInfo> m_powerSound;
 
     /// What was made under power in this run.
     OrderedMap<CurrencyType, int> m_currencyProductionDictionary;

@@ -2,10 +2,11 @@
 
 #include "core/economy/Currency.h"
 #include "engine/Essentials.h"
+#include "services/sound/SoundInfo.h"
+#include "stations/common/StationEffects.h"
 #include "stations/fields/FieldsManager.h"
 #include "world/interaction/ActorEM.h"
 #include "world/interaction/InteractableManager.h"
-#include "world/interaction/InteractionCircularFill.h"
 #include "world/stacks/StackEM.h"
 #include "world/visuals/ToolManagerEM.h"
 
@@ -25,7 +26,8 @@ void SwingSickle(const Entity& entity) {
     if (tools->currentInteractionWithToolCount++ == 0)
         tools->SetTool(Tool::Type::Sickle, true);
     Tween::DelayedCall(tools, kSwingDuration, [tools] {
-        if (--tools->currentInteractionWithToolCount == 0)
+        // Leaving a tree meanwhile has taken this swing off the count already.
+        if (tools->currentInteractionWithToolCount > 0 && --tools->currentInteractionWithToolCount == 0)
             tools->SetTool(Tool::Type::None, false);
     });
 }
@@ -49,25 +51,20 @@ void FieldInteractable::OnActorInteractStart(InteractData& data) {
     ActorEM& actor = *data.entity->actor();
     if (!Contains(actor.fieldInteractables(), this))
         actor.fieldInteractables().push_back(this);
-    actor.interactionCircularFill->Show();
-}
-
-void FieldInteractable::OnActorInteractProgress(InteractData& data) {
-    data.entity->actor()->interactionCircularFill->SetFillAmount(data.progress);
+    ARingInteractable::OnActorInteractStart(data);
 }
 
 void FieldInteractable::Release(Entity& entity) {
     ActorEM& actor = *entity.actor();
     RemoveFirst(actor.fieldInteractables(), this);
     if (actor.fieldInteractables().empty())
-        actor.interactionCircularFill->Hide();
+        HideRing(entity);
 }
 
 void FieldInteractable::Interact(InteractData& data) {
     const Ref<CurrencyModel> bag = data.entity->Stack()->TakeCarriedCurrency().value().currencyModel;
-    Tween::Scale(bag->GetTransform(), 0, kBagShrinkDuration).SetEase(Ease::InBack).OnComplete({bag, [bag] {
-                                                                                                   bag->DestroyObject();
-                                                                                               }});
+    const auto discard = [bag] { bag->DestroyObject(); };
+    Tween::Scale(bag->GetTransform(), 0, kBagShrinkDuration).SetEase(Ease::InBack).OnComplete({bag, discard});
     m_fieldManager->PlantAllSeeds();
 }
 
@@ -75,6 +72,7 @@ void PlantCutInteractable::Describe(Fields& fields) {
     AInteractable::Describe(fields);
     fields.Required("m_plant", m_plant);
     fields("currencyType", currencyType);
+    fields("m_cutSound", m_cutSound);
 }
 
 bool PlantCutInteractable::EntityInteractPrediction(Entity& entity) {
@@ -97,6 +95,7 @@ void PlantCutInteractable::Interact(InteractData& data) {
     stack.Receive({currencyType, crop},
                   ZKExchange::Hop(crop->GetObject(), stack.stackOrigin(), kHarvestFlightDuration));
     SwingSickle(*data.entity);
+    PlayWithinEarshot(m_cutSound, GetTransform());
 }
 
 InteractableManager::Task InteractableManager::GetFieldTask(Entity& entity) const {

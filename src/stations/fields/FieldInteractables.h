@@ -1,14 +1,15 @@
 #pragma once
 
+#include "stations/common/ARingInteractable.h"
 #include "stations/fields/PlantingPatch.h"
-#include "world/interaction/AInteractable.h"
 
 namespace Zorvik {
 
 class FieldsManager;
+class SoundInfo;
 
 /// Takes the bag of seed that an actor holds, and plants every dry patch of its set of fields.
-class FieldInteractable : public AInteractable {
+class FieldInteractable : public ARingInteractable {
 public:
     void Describe(Fields& fields) override;
 
@@ -16,7 +17,6 @@ public:
     PlantingPatch::PlantingState GetFieldState() const;
 
     void OnActorInteractStart(InteractData& data) override;
-    void OnActorInteractProgress(InteractData& data) override;
     void OnActorInteractEnd(InteractData& data) override { Release(*data.entity); }
     void OnActorZoneExit(Entity& entity) override { Release(entity); }
     void Interact(InteractData& data) override;
@@ -49,6 +49,7 @@ protected:
 
 private:
     Ref<PlantingPatch> m_plant;
+    Ref<SoundInfo> m_cutSound;
 };
 
 } // namespace Zorvik

@@ -3,8 +3,9 @@
 #include "core/settings/GameAssets.h"
 #include "engine/Essentials.h"
 #include "engine/content/Content.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "services/sound/SoundInfo.h"
+#include "stations/common/StationEffects.h"
 #include "stations/fields/Field.h"
 #include "world/interaction/TimeInteractionZone.h"
 
@@ -20,6 +21,8 @@ void FieldsManager::Describe(Fields& fields) {
     fields("m_allFields", m_allFields);
     fields("m_colliders", m_colliders);
     fields("m_upgradeParticles", m_upgradeParticles);
+    fields("m_sowSound", m_sowSound);
+    fields("m_ripeSound", m_ripeSound);
     fields.Required("timeInteractionZone", timeInteractionZone);
 }
 
@@ -39,11 +42,14 @@ void FieldsManager::OnCreate() {
 }
 
 void FieldsManager::GatherPatches() {
+    const bool hadRipePatch = !grownPatches().empty();
     ClearPatches();
     for (const Ref<Field>& field : m_allFields) {
         if (field->IsActiveAndEnabled())
             AddPatches(*field);
     }
+    if (!hadRipePatch && !grownPatches().empty())
+        PlayWithinEarshot(m_ripeSound, GetTransform());
 }
 
 void FieldsManager::PlantAllSeeds() const {
@@ -51,6 +57,7 @@ void FieldsManager::PlantAllSeeds() const {
         if (field->GetObject().IsActiveInHierarchy())
             field->PlantSeeds();
     }
+    PlayWithinEarshot(m_sowSound, GetTransform());
 }
 
 Ref<SceneObject> FieldsManager::GetObjectToUpgrade(uint64_t level) {
@@ -61,17 +68,9 @@ void FieldsManager::Upgrade(uint64_t level) {
     const Ref<Transform> field = GetObjectToUpgrade(level)->GetTransform();
     field->SetLocalScale(0);
     field->SetObjectActive(true);
-    Tween::Scale(field, 1, kAppearDuration).SetEase(Ease::OutBounce).OnComplete({this, [this, field] {
-                                                                                     Celebrate(field->Position());
-                                                                                 }});
+    const auto celebrate = [this, field] { PlayAllAt(m_upgradeParticles, field->Position() + kUp * kEffectHeight); };
+    Tween::Scale(field, 1, kAppearDuration).SetEase(Ease::OutBounce).OnComplete({this, celebrate});
     SetLevel(level);
-}
-
-void FieldsManager::Celebrate(Vec3 position) const {
-    for (const Ref<ParticleSystem>& effect : m_upgradeParticles) {
-        effect->GetTransform().SetPosition(position + kUp * kEffectHeight);
-        effect->Play();
-    }
 }
 
 void FieldsManager::InitUpgradeLevel(uint64_t level) {

@@ -8,6 +8,7 @@ namespace Zorvik {
 
 class Field;
 class ParticleSystem;
+class SoundInfo;
 class TimeInteractionZone;
 
 /// A set of fields that one bag of seed plants whole. Each level adds a field; its patches are those of the active
@@ -44,13 +45,15 @@ private:
     void SetLevel(uint64_t level);
     void InitFieldAtLevel(int index);
     void GatherPatches();
-    void Celebrate(Vec3 position) const;
 
     /// One per level, in order.
     std::vector<Ref<Field>> m_allFields;
     /// Each field's share of the planting zone.
     std::vector<Ref<Collider>> m_colliders;
     std::vector<Ref<ParticleSystem>> m_upgradeParticles;
+    Ref<SoundInfo> m_sowSound;
+    /// When the first patch ripens.
+    Ref<SoundInfo> m_ripeSound;
 };
 
 /// Grows wheat.

@@ -2,8 +2,6 @@
 
 #include "core/economy/Currency.h"
 #include "engine/Essentials.h"
-#include "world/interaction/ActorEM.h"
-#include "world/interaction/InteractionCircularFill.h"
 #include "world/movement/AMovementEM.h"
 #include "world/stacks/StackEM.h"
 #include "world/visuals/CharacterAnimationEM.h"
@@ -12,10 +10,6 @@ namespace Zorvik {
 namespace {
 
 constexpr float kGrowDuration = 0.4f;
-
-InteractionCircularFill& RingOf(const Entity& entity) {
-    return *entity.actor()->interactionCircularFill;
-}
 
 } // namespace
 
@@ -57,20 +51,8 @@ void SeedGeneratorInteractable::Interact(InteractData& data) {
     data.entity->Stack()->SetCarriedCurrency(std::exchange(m_currentSeedBag, std::nullopt));
 }
 
-void SeedGeneratorInteractable::OnActorInteractStart(InteractData& data) {
-    RingOf(*data.entity).Show();
-}
-
-void SeedGeneratorInteractable::OnActorInteractProgress(InteractData& data) {
-    RingOf(*data.entity).SetFillAmount(data.progress);
-}
-
-void SeedGeneratorInteractable::OnActorInteractEnd(InteractData& data) {
-    RingOf(*data.entity).Hide();
-}
-
 void SeedGeneratorInteractable::OnActorZoneExit(Entity& entity) {
-    RingOf(entity).Hide();
+    ARingInteractable::OnActorZoneExit(entity);
     if (!m_currentSeedBag)
         GenerateSeedBag();
 }

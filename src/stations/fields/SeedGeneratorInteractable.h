@@ -1,23 +1,20 @@
 #pragma once
 
 #include "core/economy/CurrencyModel.h"
-#include "world/interaction/AInteractable.h"
+#include "stations/common/ARingInteractable.h"
 
 #include <optional>
 
 namespace Zorvik {
 
 /// Gives a free bag of seed to an actor who stands here with empty hands, and makes the next when the actor leaves.
-class SeedGeneratorInteractable : public AInteractable {
+class SeedGeneratorInteractable : public ARingInteractable {
 public:
     void Describe(Fields& fields) override;
 
     /// The bag is ready when it has landed.
     void GenerateSeedBag();
 
-    void OnActorInteractStart(InteractData& data) override;
-    void OnActorInteractProgress(InteractData& data) override;
-    void OnActorInteractEnd(InteractData& data) override;
     void OnActorZoneExit(Entity& entity) override;
     void Interact(InteractData& data) override;
     bool InteractPredicate(Entity& entity) override;

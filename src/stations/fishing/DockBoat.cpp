@@ -1,7 +1,7 @@
 #include "stations/fishing/DockBoat.h"
 
 #include "engine/Essentials.h"
-#include "engine/particles/ParticleSystem.h"
+#include "stations/common/StationEffects.h"
 
 namespace Zorvik {
 namespace {
@@ -61,16 +61,14 @@ Routine DockBoat::Trip(float startDelay, Callback<> onFishingDone) {
 }
 
 void DockBoat::StartWake() {
-    for (const Ref<ParticleSystem>& wake : m_boatParticles)
-        wake->Play();
+    PlayAll(m_boatParticles);
     m_boatXRotationSequence = Tween::Scale(GetTransform(), kBobScale, kBobDuration)
                                   .SetEase(Ease::Linear)
                                   .SetLoops(Tween::kEndless, LoopType::Yoyo);
 }
 
 void DockBoat::StopWake() const {
-    for (const Ref<ParticleSystem>& wake : m_boatParticles)
-        wake->Stop();
+    StopAll(m_boatParticles);
     m_boatXRotationSequence.Kill();
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/settings/GameAssets.h"
 #include "engine/Essentials.h"
-#include "engine/particles/ParticleSystem.h"
 #include "services/sound/SoundInfo.h"
+#include "stations/common/StationEffects.h"
 #include "stations/fishing/DockBoat.h"
 #include "stations/fishing/Seaside.h"
 #include "ui/counters/CounterDisplay.h"
@@ -93,10 +93,7 @@ void DockManager::InitBoats(int level) {
         Transform& boat = m_boats.at(i)->GetTransform();
         if (!boat.GetObject().IsActiveInHierarchy())
             PopIn(boat);
-        if (m_upgradeParticle) {
-            m_upgradeParticle->GetTransform().SetPosition(boat.Position() + kUp);
-            m_upgradeParticle->Play();
-        }
+        PlayAt(m_upgradeParticle, boat.Position() + kUp);
     }
     for (const Ref<DockBoat>& boat : m_boats)
         boat->Init(m_docksUpgrades->DefaultOutput().conversionDuration);

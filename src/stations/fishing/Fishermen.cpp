@@ -4,8 +4,8 @@
 #include "core/settings/GameAssets.h"
 #include "core/utility/VectorExtensions.h"
 #include "engine/Essentials.h"
-#include "engine/particles/ParticleSystem.h"
 #include "services/sound/SoundInfo.h"
+#include "stations/common/StationEffects.h"
 #include "ui/bubbles/RequirementBubble.h"
 #include "ui/visibility/ARectTransformVisibility.h"
 #include "world/interaction/InteractionCircularFill.h"
@@ -150,10 +150,7 @@ void FishermensManager::Init(int level) {
             continue;
         PopIn(fisherman.GetTransform());
         fisherman.PlayUpgradeEffects();
-        if (m_upgradeFX) {
-            m_upgradeFX->GetTransform().SetPosition(fisherman.GetTransform().Position() + kUp);
-            m_upgradeFX->Play();
-        }
+        PlayAt(m_upgradeFX, fisherman.GetTransform().Position() + kUp);
     }
     for (const Ref<Fishermen>& fisherman : m_fishermens)
         fisherman->Init(output.conversionDuration, output.amount);

@@ -12,6 +12,7 @@ class Fishermen;
 class InteractionCircularFill;
 class ParticleSystem;
 class RequirementBubble;
+class SoundInfo;
 
 /// Where a fisherman is handed his bait.
 class FishermenInteractable : public ABaitInteractable {

@@ -3,13 +3,11 @@
 #include "core/economy/Currency.h"
 #include "core/utility/VectorExtensions.h"
 #include "engine/Essentials.h"
-#include "engine/particles/ParticleSystem.h"
 #include "services/sound/SoundInfo.h"
+#include "stations/common/StationEffects.h"
 #include "stations/fishing/Seaside.h"
 #include "ui/bubbles/RequirementBubble.h"
 #include "world/handover/CurrencyStockerInteractable.h"
-#include "world/interaction/ActorEM.h"
-#include "world/interaction/InteractionCircularFill.h"
 #include "world/interaction/InteractionZone.h"
 #include "world/movement/AMovementEM.h"
 #include "world/stacks/StackEM.h"
@@ -22,13 +20,6 @@ constexpr float kBaitDuration = 1;
 constexpr float kShoalFirstHideDuration = 0.2f;
 constexpr float kShoalDuration = 0.6f;
 constexpr float kCatchFlightDuration = 0.5f;
-
-void PutRodAway(const Entity& entity) {
-    const Ref<ToolManagerEM>& tools = entity.ToolManager();
-    if (tools && tools->currentToolType() == Tool::Type::FishingRod)
-        tools->SetTool(Tool::Type::None, true);
-    entity.actor()->interactionCircularFill->Hide();
-}
 
 } // namespace
 
@@ -58,8 +49,7 @@ void FishingPlace::OnStart() {
 
 void FishingPlace::Upgrade(uint64_t level) {
     InitUpgradeLevel(level);
-    for (const Ref<ParticleSystem>& effect : m_particlesSystem)
-        effect->Play();
+    PlayAll(m_particlesSystem);
 }
 
 void FishingPlace::InitUpgradeLevel(uint64_t level) {
@@ -126,7 +116,7 @@ void FishingInteractable::OnActorInteractStart(InteractData& data) {
     Entity& angler = *data.entity;
     if (angler.Stack()->IsFull())
         return;
-    angler.actor()->interactionCircularFill->Show();
+    ARingInteractable::OnActorInteractStart(data);
     if (angler.ToolManager())
         angler.ToolManager()->SetTool(Tool::Type::FishingRod, true);
     angler.GetTransform().Face(Flatten(m_fishCatchSpawn->Position() - angler.GetTransform().Position()));
@@ -135,7 +125,7 @@ void FishingInteractable::OnActorInteractStart(InteractData& data) {
 
 void FishingInteractable::OnActorInteractProgress(InteractData& data) {
     if (!data.entity->Stack()->IsFull())
-        data.entity->actor()->interactionCircularFill->SetFillAmount(data.progress);
+        ARingInteractable::OnActorInteractProgress(data);
 }
 
 void FishingInteractable::OnActorInteractEnd(InteractData& data) {
@@ -149,6 +139,13 @@ void FishingInteractable::OnActorZoneExit(Entity& entity) {
         m_fishingPlace->SetFishingRodBubble(true);
     else
         m_fishingPlace->SetSeedBubbble(true);
+}
+
+void FishingInteractable::PutRodAway(const Entity& entity) {
+    const Ref<ToolManagerEM>& tools = entity.ToolManager();
+    if (tools && tools->currentToolType() == Tool::Type::FishingRod)
+        tools->SetTool(Tool::Type::None, true);
+    HideRing(entity);
 }
 
 void FishingInteractable::Interact(InteractData& data) {

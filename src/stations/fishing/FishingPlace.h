@@ -2,7 +2,7 @@
 
 #include "core/economy/CurrencyType.h"
 #include "core/economy/StructureInterfaces.h"
-#include "world/interaction/AInteractable.h"
+#include "stations/common/ARingInteractable.h"
 
 namespace Zorvik {
 
@@ -55,7 +55,7 @@ private:
 };
 
 /// Pulls one fish a cycle onto the stack of an actor who stands still.
-class FishingInteractable : public AInteractable {
+class FishingInteractable : public ARingInteractable {
 public:
     void Describe(Fields& fields) override;
 
@@ -74,6 +74,8 @@ protected:
     void OnStart() override { Init(); }
 
 private:
+    static void PutRodAway(const Entity& entity);
+
     Ref<FishingPlace> m_fishingPlace;
     Ref<Transform> m_fishCatchSpawn;
     Ref<ParticleSystem> m_particleOnInteract;

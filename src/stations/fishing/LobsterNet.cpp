@@ -3,7 +3,7 @@
 #include "core/economy/Currency.h"
 #include "engine/Essentials.h"
 #include "services/sound/SoundInfo.h"
-#include "stations/fishing/Seaside.h"
+#include "stations/common/StationEffects.h"
 #include "ui/bubbles/RequirementBubble.h"
 #include "ui/counters/CounterDisplay.h"
 #include "ui/currency/CurrencyDisplayHandler.h"

@@ -1,8 +1,8 @@
 #include "stations/fishing/Seaside.h"
 
 #include "engine/Essentials.h"
-#include "services/sound/SoundManager.h"
-#include "world/map/Map.h"
+#include "services/sound/SoundInfo.h"
+#include "stations/common/StationEffects.h"
 #include "world/movement/AMovementEM.h"
 #include "world/stacks/StackEM.h"
 
@@ -10,9 +10,13 @@ namespace Zorvik {
 namespace {
 
 constexpr float kRaiseDuration = 1;
-constexpr float kEarshot = 9;
 
 } // namespace
+
+void ABaitInteractable::Describe(Fields& fields) {
+    AInteractable::Describe(fields);
+    fields("m_landingSound", m_landingSound);
+}
 
 bool ABaitInteractable::EntityInteractPrediction(Entity& entity) {
     return entity.Stack()->CarriedCurrency().has_value();
@@ -27,9 +31,14 @@ void ABaitInteractable::Interact(InteractData& data) {
     if (!bait)
         return;
     ZKExchange::Hop(bait->currencyModel->GetObject(), BaitLanding())
-        .OnComplete({this, [this](SceneObject&) { OnBaitLanded(); }})
+        .OnComplete({this, &ABaitInteractable::Land})
         .DestroyOnArrival()
         .Start();
+}
+
+void ABaitInteractable::Land(const SceneObject& bait) {
+    PlayWithinEarshot(m_landingSound, bait.GetTransform());
+    OnBaitLanded();
 }
 
 void LevelDressing::Describe(Fields& fields) {
@@ -55,14 +64,6 @@ Tween PopIn(Transform& target, float duration) {
 Tween RaiseStation(Transform& station) {
     station.GetObject().SetActive(false);
     return PopIn(station, kRaiseDuration);
-}
-
-void PlayWithinEarshot(const Ref<SoundInfo>& sound, const Transform& source) {
-    const Ref<SoundManager> sounds = SoundManager::Instance();
-    if (!sound || !sounds || !Map::Current())
-        return;
-    if (glm::distance(Map::Current()->playerEntity->GetTransform().Position(), source.Position()) < kEarshot)
-        sounds->PlaySound(sound);
 }
 
 } // namespace Zorvik

@@ -10,6 +10,8 @@ class SoundInfo;
 /// Takes whatever an actor who stands still holds in the hands, and throws it as bait.
 class ABaitInteractable : public AInteractable {
 public:
+    void Describe(Fields& fields) override;
+
     void Interact(InteractData& data) override;
     bool InteractPredicate(Entity& entity) override;
     bool EntityInteractPrediction(Entity& entity) override;
@@ -19,6 +21,11 @@ protected:
 
     virtual Vec3 BaitLanding() const = 0;
     virtual void OnBaitLanded() = 0;
+
+private:
+    void Land(const SceneObject& bait);
+
+    Ref<SoundInfo> m_landingSound;
 };
 
 /// The props that a station gains as it grows. They are only for show.
@@ -38,7 +45,5 @@ private:
 Tween PopIn(Transform& target, float duration = 0.5f);
 /// The entrance of a whole station, which starts its components afresh.
 Tween RaiseStation(Transform& station);
-/// The shore works by itself, so its sounds play only while the player is near. The sound may be absent.
-void PlayWithinEarshot(const Ref<SoundInfo>& sound, const Transform& source);
 
 } // namespace Zorvik

@@ -2,7 +2,8 @@
 
 #include "engine/Essentials.h"
 #include "engine/animation/Animator.h"
-#include "engine/particles/ParticleSystem.h"
+#include "services/sound/SoundInfo.h"
+#include "stations/common/StationEffects.h"
 #include "stations/forge/ToolLevel.h"
 #include "stations/forge/ToolUnlockerInteractable.h"
 #include "stations/forge/UpgradeBubble.h"
@@ -50,11 +51,14 @@ void ToolFactoryUpgrade::Describe(Fields& fields) {
     fields.Required("m_upgradeBubble", m_upgradeBubble);
     fields("m_toolToUnlocks", m_toolToUnlocks);
     fields("m_unlockNewToolFX", m_unlockNewToolFX);
+    fields("m_upgradeSound", m_upgradeSound);
+    fields("m_newToolSound", m_newToolSound);
 }
 
 void ToolFactoryUpgrade::Upgrade(uint64_t level) {
     m_upgradeBubble->UpdateInfoFromData();
     CheckIfNewToolIsUnlocked(level, false);
+    PlayWithinEarshot(m_upgradeSound, GetTransform());
 }
 
 void ToolFactoryUpgrade::InitUpgradeLevel(uint64_t level) {
@@ -83,7 +87,7 @@ void ToolFactoryUpgrade::UnlockNewTool(ToolUnlockerInteractable& spot, bool isFr
 
 void ToolFactoryUpgrade::PlayUpgradedToolAnimation() const {
     Player().ToolManager()->ShowToolUpgradedText();
-    PlayEffectAtPlayer();
+    PlayAt(m_unlockNewToolFX, Player().GetTransform().Position());
 }
 
 Routine ToolFactoryUpgrade::PlayNewTookUnlockedAnimation(Ref<ToolUnlockerInteractable> spot) {
@@ -137,7 +141,8 @@ void ToolFactoryUpgrade::CatchTool(ToolUnlockerInteractable& spot) const {
     player.ToolManager()->ShowNewToolUnlockedText(spot.ToolType());
     Tween::KillAll(spot.GetTransform());
     spot.SetObjectActive(false);
-    PlayEffectAtPlayer();
+    PlayAt(m_unlockNewToolFX, player.GetTransform().Position());
+    PlayWithinEarshot(m_newToolSound, player.GetTransform());
 }
 
 void ToolFactoryUpgrade::EndShow() {
@@ -147,13 +152,6 @@ void ToolFactoryUpgrade::EndShow() {
     player.movement()->AllowMovement(true);
     player.forwardMover()->SetCurrentAlignMethod(m_alignMethodBeforeShow.value());
     m_alignMethodBeforeShow.reset();
-}
-
-void ToolFactoryUpgrade::PlayEffectAtPlayer() const {
-    if (!m_unlockNewToolFX)
-        return;
-    m_unlockNewToolFX->GetTransform().SetPosition(Player().GetTransform().Position());
-    m_unlockNewToolFX->Play();
 }
 
 } // namespace Zorvik

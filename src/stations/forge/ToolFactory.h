@@ -7,6 +7,7 @@
 namespace Zorvik {
 
 class ParticleSystem;
+class SoundInfo;
 class ToolUnlockerInteractable;
 class UpgradeBubble;
 
@@ -42,11 +43,13 @@ private:
     void ThrowToPlayer(const Ref<ToolUnlockerInteractable>& spot);
     void CatchTool(ToolUnlockerInteractable& spot) const;
     void EndShow();
-    void PlayEffectAtPlayer() const;
 
     Ref<UpgradeBubble> m_upgradeBubble;
     std::vector<Ref<ToolUnlockerInteractable>> m_toolToUnlocks;
     Ref<ParticleSystem> m_unlockNewToolFX;
+    /// For each level that is bought, and when the player catches a new tool.
+    Ref<SoundInfo> m_upgradeSound;
+    Ref<SoundInfo> m_newToolSound;
 
     /// How the player turned before the show that is running; nothing between shows.
     std::optional<ForwardMoverEM::AlignMethod> m_alignMethodBeforeShow;

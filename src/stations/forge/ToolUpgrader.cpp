@@ -107,13 +107,7 @@ void ToolUpgrader::OnCurrentLevelChanged(uint64_t) {
 
 void ToolUpgrader::UnlockNextStructure(const std::string& currentProgressionIndex,
                                        const std::string& currentUnlockKey) const {
-    GameDatas& datas = GameDatas::current();
-    const bool wasReached =
-        currentUnlockKey == m_key && IsFocused() && datas.IsAlreadyLockedByProgression(progressionIndex);
-    if (!wasReached && !Follows(currentProgressionIndex))
-        return;
-    datas.AddProgressionSave(progressionIndex);
-    if (IsFocused())
+    if (AdvanceChain(currentProgressionIndex, currentUnlockKey == m_key && IsFocused()) && IsFocused())
         linkedSavedInfos->SetState(UnlockableState::Locked);
 }
 

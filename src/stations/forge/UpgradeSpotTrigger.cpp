@@ -2,9 +2,9 @@
 
 #include "engine/Essentials.h"
 #include "engine/content/Content.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "progression/missions/MainQuestManager.h"
+#include "stations/common/StationEffects.h"
 #include "stations/forge/UpgradeBubble.h"
 #include "ui/visibility/ARectTransformVisibility.h"
 
@@ -57,8 +57,7 @@ void UpgradeSpotTrigger::OnTriggerEnter(Collider& other) {
     m_playerIsIn = true;
     ShowOffer(true);
     HideArrowBehindOffer();
-    for (const Ref<ParticleSystem>& particles : m_particlesToPlayOnInteract)
-        particles->Play();
+    PlayAll(m_particlesToPlayOnInteract);
     Swing(*m_forgeDoorTRS, kOpenDoorYaw);
 }
 

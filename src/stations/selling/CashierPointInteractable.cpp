@@ -1,5 +1,7 @@
 #include "stations/selling/CashierPointInteractable.h"
 
+#include "core/economy/AUpgradeAsset.h"
+#include "engine/content/Fields.h"
 #include "engine/time/Progress.h"
 #include "world/interaction/ActorEM.h"
 #include "world/interaction/InteractionCircularFill.h"
@@ -15,6 +17,11 @@ Ref<Animator> AnimatorOf(const Ref<Entity>& entity) {
 }
 
 } // namespace
+
+void CashierPointInteractable::Describe(Fields& fields) {
+    APassiveInteractable::Describe(fields);
+    fields("m_linkedCashierAsset", m_linkedCashierAsset);
+}
 
 Ref<Entity> CashierPointInteractable::FirstCashier() const {
     for (const Ref<Entity>& cashier : m_currentCashiers) {

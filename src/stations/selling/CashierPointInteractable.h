@@ -4,11 +4,14 @@
 
 namespace Zorvik {
 
+class AUpgradeAsset;
 class InteractionCircularFill;
 
 /// The place at the till. A counter sells only while somebody stands here.
 class CashierPointInteractable : public APassiveInteractable {
 public:
+    void Describe(Fields& fields) override;
+
     bool hasACashier() const { return bool(FirstCashier()); }
     /// Somebody other than the player stands here.
     bool HasHelper() const { return bool(FirstHelper()); }
@@ -25,6 +28,8 @@ private:
     Ref<Entity> FirstHelper() const;
     static Routine FillGauge(Ref<InteractionCircularFill> gauge, float duration);
 
+    /// A note for designers of who is hired for this till; whoever the zone admits can serve.
+    Ref<AUpgradeAsset> m_linkedCashierAsset;
     OrderedSet<Ref<Entity>> m_currentCashiers;
 };
 

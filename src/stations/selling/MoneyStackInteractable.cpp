@@ -4,6 +4,7 @@
 #include "core/save/GameDatas.h"
 #include "engine/Essentials.h"
 #include "engine/content/Content.h"
+#include "engine/ui/Sprite.h"
 #include "world/entities/Inventories.h"
 #include "world/exchange/AnimatedCollectible.h"
 #include "world/interaction/InteractionZone.h"
@@ -35,6 +36,8 @@ void MoneyStackInteractable::Describe(Fields& fields) {
     fields("spacingY", spacingY);
     fields("spacingZ", spacingZ);
     fields("m_missionTargetOffset", m_missionTargetOffset);
+    fields("m_dollarIcone", m_dollarIcone);
+    fields("m_debugAmountToAdd", m_debugAmountToAdd);
 }
 
 void MoneyStackInteractable::Check(ContentCheck& check) {

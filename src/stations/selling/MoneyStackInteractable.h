@@ -6,6 +6,7 @@
 namespace Zorvik {
 
 class MissionTarget;
+class Sprite;
 
 /// A pile of bills, each worth one of the world's money, which an actor collects all at once.
 class MoneyStackInteractable : public AInteractable {
@@ -62,6 +63,9 @@ private:
     /// Layer by layer, row by row.
     std::vector<Ref<SceneObject>> m_billStack;
     Vec3 m_missionTargetOffset;
+    /// For a designer's own use: the pile shows no icon, and lays only the bills that it is given.
+    Ref<Sprite> m_dollarIcone;
+    int m_debugAmountToAdd = 1;
     Ref<MissionTarget> m_missionTarget;
     int m_overCreatedBillsAmount = 0;
 };

@@ -6,7 +6,8 @@
 #include "core/settings/GameConfig.h"
 #include "engine/Essentials.h"
 #include "engine/content/Content.h"
-#include "engine/particles/ParticleSystem.h"
+#include "services/sound/SoundInfo.h"
+#include "stations/common/StationEffects.h"
 #include "stations/selling/CashierPointInteractable.h"
 #include "stations/selling/MoneyStackInteractable.h"
 #include "stations/selling/SellingPointInteractable.h"
@@ -53,11 +54,13 @@ std::shared_ptr<UnlockableSavedInfos> SellingType::Record() const {
 
 void SellingPoint::Describe(Fields& fields) {
     fields.Required("m_sellingType", m_sellingType);
+    fields("m_firstUnlockedCurrencyIndex", m_firstUnlockedCurrencyIndex);
     fields.Required("m_sellingPointInteractable", m_sellingPointInteractable);
     fields.Required("m_moneyStackInteractable", m_moneyStackInteractable);
     fields.Required("m_cashierInteractable", m_cashierInteractable);
     fields.Required("m_incomeUpgrade", m_incomeUpgrade);
     fields("m_buildParticles", m_buildParticles);
+    fields("m_saleSound", m_saleSound);
     fields("m_timeBetweenEachSend", m_timeBetweenEachSend);
 }
 
@@ -204,11 +207,11 @@ void SellingPoint::AddSoftToMoneyStackInteractableOnSell(CurrencyType good) {
         bills += RoundByChance(income);
     for (int i = 0; i < bills; ++i)
         m_moneyStackInteractable->AddObject();
+    PlayWithinEarshot(m_saleSound, GetTransform());
 }
 
 void SellingPoint::Build() {
-    for (const Ref<ParticleSystem>& particles : m_buildParticles)
-        particles->Play();
+    PlayAll(m_buildParticles);
 }
 
 } // namespace Zorvik

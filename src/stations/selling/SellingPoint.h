@@ -15,6 +15,7 @@ class CashierPointInteractable;
 class MoneyStackInteractable;
 class ParticleSystem;
 class SellingPointInteractable;
+class SoundInfo;
 class UnlockableSavedInfos;
 struct CurrencyInstance;
 
@@ -74,11 +75,15 @@ private:
     void AddSoftToMoneyStackInteractableOnSell(CurrencyType good);
 
     std::vector<SellingType> m_sellingType;
+    /// A note for designers: only the unlockers decide what is on sale.
+    int m_firstUnlockedCurrencyIndex = 0;
     Ref<SellingPointInteractable> m_sellingPointInteractable;
     Ref<MoneyStackInteractable> m_moneyStackInteractable;
     Ref<CashierPointInteractable> m_cashierInteractable;
     Ref<AUpgradeAsset> m_incomeUpgrade;
     std::vector<Ref<ParticleSystem>> m_buildParticles;
+    /// For each item sold.
+    Ref<SoundInfo> m_saleSound;
     std::vector<CurrencyType> m_activeTrades;
     std::vector<CurrencyType> m_rawAcceptedCurrencies;
     /// Seconds for each item that is laid on the counter.

@@ -1,17 +1,11 @@
 #include "stations/selling/TrashInteractable.h"
 
 #include "engine/Essentials.h"
-#include "world/interaction/ActorEM.h"
-#include "world/interaction/InteractionCircularFill.h"
 #include "world/movement/AMovementEM.h"
 #include "world/stacks/StackEM.h"
 
 namespace Zorvik {
 namespace {
-
-const Ref<InteractionCircularFill>& RingOf(const Entity& entity) {
-    return entity.actor()->interactionCircularFill;
-}
 
 std::optional<CurrencyInstance> TakeRubbish(StackEM& stack) {
     if (stack.CarriedCurrency())
@@ -42,24 +36,9 @@ void TrashInteractable::Interact(InteractData& data) {
         ZKExchange::Hop(item->currencyModel->GetObject(), m_receiveTransform->Position()).DestroyOnArrival().Start();
 }
 
-void TrashInteractable::OnActorInteractStart(InteractData& data) {
-    if (const auto& ring = RingOf(*data.entity))
-        ring->Show();
-}
-
-void TrashInteractable::OnActorInteractProgress(InteractData& data) {
-    if (const auto& ring = RingOf(*data.entity))
-        ring->SetFillAmount(data.progress);
-}
-
 void TrashInteractable::OnActorInteractEnd(InteractData& data) {
-    if (const auto& ring = RingOf(*data.entity); ring && data.cancel)
-        ring->Hide();
-}
-
-void TrashInteractable::OnActorZoneExit(Entity& entity) {
-    if (const auto& ring = RingOf(entity))
-        ring->Hide();
+    if (data.cancel)
+        HideRing(*data.entity);
 }
 
 } // namespace Zorvik

@@ -1,5 +1,6 @@
 #include "stations/unlocking/ChainLink.h"
 
+#include "core/save/GameDatas.h"
 #include "core/sheets/Spreadsheet.h"
 #include "core/utility/ParseNumber.h"
 #include "engine/content/Fields.h"
@@ -53,6 +54,15 @@ ProgressionIndex ProgressionIndex::Previous() const {
 bool ChainLink::Follows(std::string_view completedIndex) const {
     const std::optional<ProgressionIndex> own = ProgressionIndex::Parse(progressionIndex);
     return own && own->Previous() == ProgressionIndex::Parse(completedIndex);
+}
+
+bool ChainLink::AdvanceChain(std::string_view completedIndex, bool isNextLevelOfThatKey) const {
+    GameDatas& datas = GameDatas::current();
+    const bool wasReachedEarly = isNextLevelOfThatKey && datas.IsAlreadyLockedByProgression(progressionIndex);
+    if (!wasReachedEarly && !Follows(completedIndex))
+        return false;
+    datas.AddProgressionSave(progressionIndex);
+    return true;
 }
 
 void ChainLink::DescribeLink(Fields& fields) {

@@ -57,6 +57,9 @@ public:
 
 protected:
     void DescribeLink(Fields& fields);
+    /// Whether the chain reaches this purchase with that completed one, which the save then remembers. The next level
+    /// of the completed key also counts if the chain came to it while the level below was still being bought.
+    bool AdvanceChain(std::string_view completedIndex, bool isNextLevelOfThatKey) const;
     /// Adds a sheet's cell to the price, unless it is 0.
     void AddCost(const SmartDatas& data, std::string_view row, std::string_view column, CurrencyType type);
 };

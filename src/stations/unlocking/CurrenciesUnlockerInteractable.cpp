@@ -55,7 +55,7 @@ const SharedCosts& CurrenciesUnlockerInteractable::currentCurrenciesCosts() cons
     return linkedSavedInfos ? linkedSavedInfos->CurrentCosts() : defaultCurrenciesCost;
 }
 
-Ref<CurrencyInteractionZone> CurrenciesUnlockerInteractable::currencyInteractionZone() const {
+Ref<CurrencyInteractionZone> CurrenciesUnlockerInteractable::m_currencyInteractionZone() const {
     return m_interactionZone.As<CurrencyInteractionZone>();
 }
 
@@ -112,7 +112,7 @@ void CurrenciesUnlockerInteractable::Init() {
 }
 
 void CurrenciesUnlockerInteractable::InitZone() {
-    CurrencyInteractionZone& zone = *currencyInteractionZone();
+    CurrencyInteractionZone& zone = *m_currencyInteractionZone();
     zone.onCurrencyCostChanged.Add(this, &CurrenciesUnlockerInteractable::OnCurrencyCostChanged);
     zone.onCurrencySpent.Add(this, &CurrenciesUnlockerInteractable::OnCurrencySpent);
     zone.SetupCost(currentCurrenciesCosts());
@@ -120,12 +120,8 @@ void CurrenciesUnlockerInteractable::InitZone() {
 
 void CurrenciesUnlockerInteractable::UnlockNextStructure(const std::string& currentProgressionIndex,
                                                          const std::string& currentUnlockKey) {
-    GameDatas& datas = GameDatas::current();
-    const bool wasReachedEarly =
-        currentUnlockKey == m_key && IsFocused() && datas.IsAlreadyLockedByProgression(progressionIndex);
-    if (!wasReachedEarly && !Follows(currentProgressionIndex))
+    if (!AdvanceChain(currentProgressionIndex, currentUnlockKey == m_key && IsFocused()))
         return;
-    datas.AddProgressionSave(progressionIndex);
     // A step with two purchases announces itself twice, perhaps when this one is already paid.
     if (!IsFocused() || State() == UnlockableState::Renovation)
         return;
@@ -166,7 +162,7 @@ void CurrenciesUnlockerInteractable::OnCurrentLevelChanged(uint64_t /*level*/) {
         return;
     linkedSavedInfos->SetCurrentCosts(defaultCurrenciesCost);
     onCurrentLevelChanged();
-    currencyInteractionZone()->SetupCost(currentCurrenciesCosts(), kNextLevelRest);
+    m_currencyInteractionZone()->SetupCost(currentCurrenciesCosts(), kNextLevelRest);
     ShowPrice();
 }
 

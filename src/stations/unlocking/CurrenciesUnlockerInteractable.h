@@ -86,7 +86,7 @@ private:
     void FlyPaidGoods(Entity& payer, CurrencyType type) const;
     void ShowPrice() const;
     void SetVisualVisible(bool show);
-    Ref<CurrencyInteractionZone> currencyInteractionZone() const;
+    Ref<CurrencyInteractionZone> m_currencyInteractionZone() const;
 
     Ref<CurrenciesUnlockerVisual> m_visual;
     std::string m_key;

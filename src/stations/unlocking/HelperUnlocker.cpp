@@ -110,11 +110,9 @@ void HelperUnlocker::Welcome(WorkerEM& worker) {
 }
 
 void HelperUnlocker::UnlockNextStructure(const std::string& currentProgressionIndex, const std::string& /*key*/) {
-    if (!Follows(currentProgressionIndex) || linkedSavedInfos->State() == UnlockableState::Unlocked)
+    if (linkedSavedInfos->State() == UnlockableState::Unlocked || !AdvanceChain(currentProgressionIndex, false))
         return;
-    GameDatas& datas = GameDatas::current();
-    datas.helperToBeRevealedSaveKeyList.push_back(m_helperUpgradeAsset->saveKey());
-    datas.AddProgressionSave(progressionIndex);
+    GameDatas::current().helperToBeRevealedSaveKeyList.push_back(m_helperUpgradeAsset->saveKey());
     SetStateToLocked();
 }
 

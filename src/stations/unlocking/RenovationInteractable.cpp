@@ -4,8 +4,6 @@
 #include "core/settings/GameConfig.h"
 #include "engine/Essentials.h"
 #include "stations/unlocking/RenovationInteractableVisual.h"
-#include "world/interaction/ActorEM.h"
-#include "world/interaction/InteractionCircularFill.h"
 #include "world/interaction/InteractionZone.h"
 #include "world/movement/AMovementEM.h"
 
@@ -89,23 +87,6 @@ void RenovationInteractable::Finish() {
 
 bool RenovationInteractable::InteractPredicate(Entity& entity) {
     return !entity.movement()->IsMoving();
-}
-
-void RenovationInteractable::OnActorInteractStart(InteractData& data) {
-    data.entity->actor()->interactionCircularFill->Show();
-}
-
-void RenovationInteractable::OnActorInteractEnd(InteractData& data) {
-    data.entity->actor()->interactionCircularFill->Hide();
-}
-
-void RenovationInteractable::OnActorInteractProgress(InteractData& data) {
-    data.entity->actor()->interactionCircularFill->SetFillAmount(data.progress);
-}
-
-void RenovationInteractable::OnActorZoneExit(Entity& entity) {
-    AInteractable::OnActorZoneExit(entity);
-    entity.actor()->interactionCircularFill->Hide();
 }
 
 } // namespace Zorvik

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/economy/UnlockableSavedInfos.h"
-#include "world/interaction/AInteractable.h"
+#include "stations/common/ARingInteractable.h"
 
 namespace Zorvik {
 
@@ -21,7 +21,7 @@ struct RenovationOrder {
 
 /// The wait between paying for a level and getting it, and the timed zone in which the player then finishes the work.
 /// The unlocker's interaction does the counting down.
-class RenovationInteractable : public AInteractable {
+class RenovationInteractable : public ARingInteractable {
 public:
     /// Seconds that one rewarded video takes off.
     static constexpr float kVideoSkip = 900;
@@ -36,10 +36,6 @@ public:
 
     /// The time has run out.
     void Init() override;
-    void OnActorInteractStart(InteractData& data) override;
-    void OnActorInteractEnd(InteractData& data) override;
-    void OnActorInteractProgress(InteractData& data) override;
-    void OnActorZoneExit(Entity& entity) override;
     void Interact(InteractData&) override { Finish(); }
     bool InteractPredicate(Entity& entity) override;
     bool EntityInteractPrediction(Entity&) override { return true; }

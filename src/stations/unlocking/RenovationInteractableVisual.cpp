@@ -9,6 +9,8 @@
 #include "engine/ui/RoundedImage.h"
 #include "engine/ui/Text.h"
 #include "services/ads/AdsManager.h"
+#include "services/sound/SoundInfo.h"
+#include "stations/common/StationEffects.h"
 #include "stations/unlocking/RenovationInteractable.h"
 #include "ui/buttons/ZorvikButton.h"
 
@@ -47,6 +49,8 @@ void RenovationInteractableVisual::Describe(Fields& fields) {
     fields.Required("m_groundVisualContainer", m_groundVisualContainer);
     fields("m_groundVisualSize", m_groundVisualSize);
     fields.Required("m_renovationFX", m_renovationFX);
+    fields("m_hammerSound", m_hammerSound);
+    fields("m_readySound", m_readySound);
     fields.Required("m_skipBtn", m_skipBtn);
     fields.Required("m_skipParticles", m_skipParticles);
 }
@@ -84,6 +88,7 @@ void RenovationInteractableVisual::OnTimeChanged(float seconds, float initialTim
     const float whole = std::ceil(seconds);
     if (std::exchange(m_shownSeconds, whole) == whole)
         return;
+    PlayWithinEarshot(whole > 0 ? m_hammerSound : m_readySound, m_renovationFX->GetTransform());
     renovationTimeText->SetText(MathHelper::TimeDisplay(whole));
     m_skipBtn->SetTitleText("Skip " + MathHelper::TimeDisplay(std::min(whole, RenovationInteractable::kVideoSkip)));
 }

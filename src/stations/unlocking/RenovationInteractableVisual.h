@@ -10,6 +10,7 @@ class CanvasParticles;
 class ParticleSystem;
 class RectTransform;
 class RoundedImage;
+class SoundInfo;
 class Text;
 class ZorvikButton;
 
@@ -48,6 +49,9 @@ private:
     float m_groundVisualSize = 0.83f;
     /// Whatever stands under it comes and goes with it.
     Ref<ParticleSystem> m_renovationFX;
+    /// Once a second, and when the time has run out.
+    Ref<SoundInfo> m_hammerSound;
+    Ref<SoundInfo> m_readySound;
     Ref<ZorvikButton> m_skipBtn;
     Ref<CanvasParticles> m_skipParticles;
     /// What the texts say, so that they are written once a second.

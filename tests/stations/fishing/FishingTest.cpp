@@ -5,7 +5,7 @@
 #include "stations/fishing/FishingPlace.h"
 #include "stations/fishing/LobsterNet.h"
 #include "stations/fishing/LobsterNetManager.h"
-#include "support/WorldTest.h"
+#include "support/StationTest.h"
 #include "ui/bubbles/RequirementBubble.h"
 #include "ui/counters/CounterDisplay.h"
 #include "ui/visibility/ARectTransformVisibility.h"
@@ -13,7 +13,6 @@
 #include "world/interaction/InteractableManager.h"
 #include "world/slots/CurrencySlotManager.h"
 #include "world/stacks/Items.h"
-#include "world/stacks/StackEM.h"
 #include "world/visuals/ToolManagerEM.h"
 
 namespace Zorvik {
@@ -22,30 +21,15 @@ namespace {
 using enum CurrencyType;
 using testing::ElementsAre;
 
-constexpr Vec3 kFarAway{20, 0, -20};
-
-class Sea : public WorldTest {
+class Sea : public StationTest {
 protected:
-    static StackEM& Stack() { return *Player().Stack(); }
-    static size_t ItemsInWorld() { return World::Get().FindAll<CurrencyModel>().size(); }
-    static StructuresUpgrades& Table() { return *GameAssets::current().structuresUpgrades; }
     static void Fill(CurrencySlotManager& slots, CurrencyType type, int count) {
         for (int i = 0; i < count; ++i)
             slots.FillEmptySlot(SpawnItem(type, {}));
     }
 
-    /// Switches a station on and builds it, as its unlocker does.
-    template <class T>
-    T& Build(std::string_view station) {
-        T& built = *Place<T>(fmt::format("{{base: stations/{}, position: [0, 0, 6], active: false}}", station));
-        built.SetObjectActive(true);
-        built.Build();
-        StepSeconds(1.6);
-        return built;
-    }
-
     void Bait(const Ref<Component>& zone) {
-        Stack().SetCarriedCurrency(SpawnItem(Seed, Player().GetTransform().Position()));
+        HandSeedTo(Player());
         WalkTo(zone);
         ASSERT_TRUE(StepUntil([] { return !Stack().CarriedCurrency(); }, 2));
         StepSeconds(0.3);

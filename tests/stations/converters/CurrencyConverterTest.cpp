@@ -1,41 +1,25 @@
+#include "stations/converters/CurrencyConverter.h"
 #include "engine/content/Content.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/ModelRenderer.h"
-#include "stations/converters/CurrencyConverter.h"
 #include "stations/electricity/Electricity.h"
-#include "stations/fields/Field.h"
-#include "stations/fields/FieldInteractables.h"
-#include "stations/fields/FieldsManager.h"
-#include "support/WorldTest.h"
+#include "support/StationTest.h"
 #include "ui/animation/AutoAnimateGraphicColor.h"
-#include "ui/bubbles/RequirementBubble.h"
 #include "ui/counters/CounterDisplay.h"
 #include "ui/currency/CurrencyDisplay.h"
 #include "ui/visibility/ARectTransformVisibility.h"
 #include "world/handover/CurrencyStockerInteractable.h"
 #include "world/handover/SlotInteractables.h"
 #include "world/interaction/InteractableManager.h"
-#include "world/interaction/TimeInteractionZone.h"
 #include "world/slots/CurrencySlotManager.h"
-#include "world/stacks/Items.h"
-#include "world/stacks/StackEM.h"
-#include "world/visuals/ToolManagerEM.h"
 
 namespace Zorvik {
 namespace {
 
 using enum CurrencyType;
-using PlantingState = PlantingPatch::PlantingState;
-using testing::ElementsAre;
 
-constexpr Vec3 kFarAway{20, 0, -20};
-
-class Farm : public WorldTest {
+class Converters : public StationTest {
 protected:
-    static StackEM& Stack() { return *Player().Stack(); }
-    static StructuresUpgrades& Table() { return *GameAssets::current().structuresUpgrades; }
-    static size_t ItemsInWorld() { return World::Get().FindAll<CurrencyModel>().size(); }
-    static void HandSeedTo(Entity& actor) { actor.Stack()->SetCarriedCurrency(SpawnItem(Seed, {})); }
     static int Made(const CurrencyConverter& converter, CurrencyType type) {
         return converter.SlotManager()->GetAmountOfTakenSlot(type);
     }
@@ -43,15 +27,7 @@ protected:
         return converter.CurrencyStockerInteractable()->GetAmountOfCurrencyInStock(type);
     }
 
-    /// Switches a station on and builds it, as its unlocker does.
-    template <class T = CurrencyConverter>
-    T& Build(std::string_view station, int x = 0) {
-        T& built = *Place<T>(fmt::format("{{base: stations/{}, position: [{}, 0, 6], active: false}}", station, x));
-        built.SetObjectActive(true);
-        built.Build();
-        StepSeconds(0.6);
-        return built;
-    }
+    CurrencyConverter& Build(std::string_view station) { return StationTest::Build<CurrencyConverter>(station); }
 
     void Feed(const CurrencyConverter& converter, CurrencyType type, int count) {
         Give(Player(), type, count);
@@ -70,48 +46,7 @@ protected:
     }
 };
 
-TEST_F(Farm, SeedBecomesWheatAndThenFlourByTouchAlone) {
-    BootWorld("- {base: stations/seed_sack, position: [-12, 0, 3]}");
-    FieldsManager& fields = Build<FieldsManager>("wheat_field", -5);
-    const CurrencyConverter& mill = Build("mill", 5);
-    const Vec3 field = fields.GetBuildTarget()->GetTransform().Position();
-    const Ref<RequirementBubble> bubble = fields.GetComponentInChildren<RequirementBubble>();
-    const Ref<Sprite> plantIcon = bubble->IconSprite();
-
-    WalkTo({-12, 0, 2});
-    ASSERT_TRUE(StepUntil([] { return Stack().IsCarrying(Seed); }, 1));
-    WalkTo(field - Vec3(1.84f, 0, 0));
-    ASSERT_TRUE(StepUntil([&] { return fields.plantedPatches().size() == 10; }, 1));
-    EXPECT_FALSE(Stack().CarriedCurrency());
-    StepSeconds(0.5);
-    EXPECT_FALSE(bubble->IsVisible());
-
-    WalkTo(field - Vec3(1.84f, 0, 2));
-    ASSERT_TRUE(StepUntil([&] { return fields.grownPatches().size() == 10; }, 7));
-    StepSeconds(0.5);
-    EXPECT_TRUE(bubble->IsVisible());
-    EXPECT_NE(bubble->IconSprite(), plantIcon);
-
-    WalkTo(field - Vec3(1.84f, 0, 0));
-    EXPECT_EQ(Player().ToolManager()->currentToolType(), Tool::Type::Sickle);
-    WalkTo(field + Vec3(1.84f, 0, 0));
-    const int sheaves = Stack().size();
-    EXPECT_EQ(sheaves, std::min(10, Stack().GetStackLimit()));
-    EXPECT_EQ(fields.driedPatches().size(), sheaves);
-    EXPECT_EQ(Balance(Wheat), sheaves);
-
-    WalkTo(mill.CurrencyStockerInteractable());
-    ASSERT_TRUE(StepUntil([&] { return Made(mill, Flour) == sheaves / 2; }));
-    EXPECT_EQ(Player().ToolManager()->currentToolType(), Tool::Type::None);
-    WalkTo(mill.TakeCurrencyFromSlotInteractable());
-    StepSeconds(2);
-    EXPECT_EQ(Balance(Flour), sheaves / 2);
-    EXPECT_EQ(Balance(Wheat), 0);
-    EXPECT_EQ(Stock(mill, Wheat), sheaves % 2);
-    EXPECT_EQ(ItemsInWorld(), sheaves / 2 + 1) << "the flour, and the next bag of seed";
-}
-
-TEST_F(Farm, AMillThatWasBoughtWorksAndComesBackEmptyAfterARestart) {
+TEST_F(Converters, AMillThatWasBoughtWorksAndComesBackEmptyAfterARestart) {
     EditSave([](GameDatas& datas) { datas.currencies[MoneyWorld001] = 10; });
     BootWorld(R"(
         - {name: Mill, base: stations/mill, position: [0, 0, 8]}
@@ -134,67 +69,7 @@ TEST_F(Farm, AMillThatWasBoughtWorksAndComesBackEmptyAfterARestart) {
     EXPECT_EQ(Made(mill, Flour), 1);
 }
 
-TEST_F(Farm, TheSackKeepsOneBagReadyAndMakesTheNextOnlyWhenSomebodyLeaves) {
-    BootWorld("- {base: stations/seed_sack, position: [0, 0, 5]}");
-    const Vec3 zone{0, 0, 4.1f};
-    Teleport(Player(), zone);
-    StepSeconds(2);
-    EXPECT_TRUE(Stack().IsCarrying(Seed));
-    EXPECT_EQ(ItemsInWorld(), 1);
-
-    for (const Vec3 place : {-kFarAway, zone, -kFarAway, zone})
-        Teleport(Player(), place);
-    StepSeconds(2);
-    EXPECT_EQ(ItemsInWorld(), 2) << "one in the hands, one waiting, however often he left";
-}
-
-TEST_F(Farm, OneBagPlantsEveryFieldThatIsOwnedFromAnyOfThem) {
-    BootWorld();
-    FieldsManager& fields = Build<FieldsManager>("corn_field");
-    const auto middleOf = [&](int level) { return fields.GetObjectToUpgrade(level)->GetTransform().Position(); };
-    HandSeedTo(Player());
-    Teleport(Player(), middleOf(3));
-    fields.Upgrade(2);
-    StepSeconds(1.5);
-    EXPECT_EQ(fields.driedPatches().size(), 20) << "the third field is not bought";
-
-    Teleport(Player(), middleOf(2));
-    ASSERT_TRUE(StepUntil([&] { return fields.plantedPatches().size() == 20; }, 1));
-    HandSeedTo(Player());
-    WalkTo(middleOf(1));
-    EXPECT_TRUE(Stack().IsCarrying(Seed)) << "no patch is dry";
-    EXPECT_EQ(fields.timeInteractionZone->ActorCount(), 1) << "he has crossed from one field to the next";
-
-    fields.InitUpgradeLevel(3);
-    ASSERT_TRUE(StepUntil([&] { return !Stack().CarriedCurrency(); }, 1));
-    Teleport(Player(), kFarAway);
-    StepSeconds(Table().CornField[2].DefaultOutput().conversionDuration + 0.4);
-    EXPECT_EQ(fields.grownPatches().size(), 30);
-}
-
-TEST_F(Farm, RipePatchesAreJobsOnlyForTheirOwnHelpersWithRoomOnTheStack) {
-    BootWorld();
-    FieldsManager& fields = Build<FieldsManager>("wheat_field");
-    Entity& reaper = PlaceWalker(kFarAway, "[Worker, WheatWorker]");
-    Entity& stranger = PlaceWalker(-kFarAway, "[Worker, CornWorker]");
-    const InteractableManager& registry = *InteractableManager::Instance();
-    fields.PlantAllSeeds();
-    StepSeconds(1);
-    EXPECT_FALSE(registry.GetFieldTask(reaper));
-
-    ASSERT_TRUE(StepUntil([&] { return fields.GetFieldState() == PlantingState::Grown; }));
-    const Ref<PlantingPatch> first = fields.grownPatches().front();
-    EXPECT_EQ(registry.GetFieldTask(reaper).Get(), first->linkedInteractable().Get());
-    EXPECT_FALSE(registry.GetFieldTask(stranger));
-
-    Give(reaper, Egg, 5);
-    EXPECT_FALSE(registry.GetFieldTask(reaper));
-    Teleport(reaper, first->GetTransform().Position());
-    StepSeconds(0.5);
-    EXPECT_EQ(first->CurrentPlantingState(), PlantingState::Grown);
-}
-
-TEST_F(Farm, EveryConverterMakesItsProductOnceAtEveryLevel) {
+TEST_F(Converters, EveryConverterMakesItsProductOnceAtEveryLevel) {
     BootWorld();
     for (const char* station :
          {"mill", "egg_packer", "bakery", "ketchup_press", "grill", "sushi_bar", "french_kitchen"}) {
@@ -216,7 +91,36 @@ TEST_F(Farm, EveryConverterMakesItsProductOnceAtEveryLevel) {
     }
 }
 
-TEST_F(Farm, AFractionalRecipeWaitsForEnoughAndRoundsHalvesToEven) {
+TEST_F(Converters, WorkIsHeardOnceAndOnlyNearby) {
+    BootWorld();
+    CurrencyConverter& mill = Build("mill");
+    Feed(mill, Wheat, 4);
+    EXPECT_TRUE(StepUntil([&] { return Made(mill, Flour) == 1; }));
+    EXPECT_EQ(Sounding("Pop"), 0) << "he is far away";
+
+    Time::SetScale(0);
+    Teleport(Player(), {0, 0, 1});
+    Step(10);
+    Time::SetScale(1);
+    Step(5);
+    EXPECT_EQ(Sounding("Grind"), 1) << "however long the game was paused at the start";
+    EXPECT_TRUE(StepUntil([&] { return Sounding("Pop") == 1; }));
+    EXPECT_EQ(Made(mill, Flour), 2);
+}
+
+TEST_F(Converters, AFullHopperTakesNoMoreAndBlinksItsCounter) {
+    BootWorld();
+    Table().Bakery[0].inputSettings.At(Table().Bakery[0].inputList[0]).storage = 2;
+    const CurrencyConverter& bakery = Build("bakery");
+    const Ref<CurrencyDisplay> counter = Find<CurrencyDisplay>("FirstStock");
+    Give(Player(), counter->currencyType(), 3);
+    WalkTo(bakery.CurrencyStockerInteractable());
+    EXPECT_TRUE(StepUntil([&] { return counter->counterDisplay->ColorAnimationIsPlaying(); }, 2));
+    EXPECT_EQ(Stack().size(), 1);
+    EXPECT_FALSE(Find<CurrencyDisplay>("SecondStock")->counterDisplay->ColorAnimationIsPlaying());
+}
+
+TEST_F(Converters, AFractionalRecipeWaitsForEnoughAndRoundsHalvesToEven) {
     BootWorld();
     Table().Mill[0].inputSettings.At(Wheat).amountRequired = 2.5f;
     const CurrencyConverter& mill = Build("mill");
@@ -231,7 +135,7 @@ TEST_F(Farm, AFractionalRecipeWaitsForEnoughAndRoundsHalvesToEven) {
     EXPECT_EQ(Find<CurrencyDisplay>("FirstStock")->counterDisplay->CounterText(), "1/12");
 }
 
-TEST_F(Farm, FullSlotsLoseTheSurplusAndBlinkUntilThereIsRoom) {
+TEST_F(Converters, FullSlotsLoseTheSurplusAndBlinkUntilThereIsRoom) {
     BootWorld();
     auto& output = Table().Mill[0].outputSettings.At(Flour);
     output.amount = 3;
@@ -252,7 +156,7 @@ TEST_F(Farm, FullSlotsLoseTheSurplusAndBlinkUntilThereIsRoom) {
     EXPECT_FALSE(Find<AutoAnimateGraphicColor>("Full")->IsEnabled()) << "no stock is waiting";
 }
 
-TEST_F(Farm, TheMillFillsItsBagThenSlidesItAndAnUpgradeDropsItButKeepsTheStock) {
+TEST_F(Converters, TheMillFillsItsBagThenSlidesItAndAnUpgradeDropsItButKeepsTheStock) {
     BootWorld();
     CurrencyConverter& mill = Build("mill");
     const float duration = mill.structureUpgrade.DefaultOutput().conversionDuration;
@@ -276,7 +180,7 @@ TEST_F(Farm, TheMillFillsItsBagThenSlidesItAndAnUpgradeDropsItButKeepsTheStock) 
     EXPECT_NEAR(SecondsToNext(mill, Flour), 0.1 + mill.structureUpgrade.DefaultOutput().conversionDuration, 0.1);
 }
 
-TEST_F(Farm, ElectricityHastensOnlyConnectedConvertersAndNeverStopsThem) {
+TEST_F(Converters, ElectricityHastensOnlyConnectedConvertersAndNeverStopsThem) {
     struct Case {
         bool isConnected;
         float multiplier;
@@ -303,23 +207,7 @@ TEST_F(Farm, ElectricityHastensOnlyConnectedConvertersAndNeverStopsThem) {
     }
 }
 
-TEST_F(Farm, OnlyAStopDuringARunCancelsIt) {
-    BootWorld();
-    std::vector<std::string> heard;
-    Electricity::onElectricityStart.Add(Player(), [&heard] { heard.emplace_back("start"); });
-    Electricity::onElectricityProgress.Add(Player(),
-                                           [&heard](float left) { heard.push_back(fmt::format("{:.0f}", left)); });
-    Electricity::onElectricityEnd.Add(Player(),
-                                      [&heard](bool cancel) { heard.emplace_back(cancel ? "cancel" : "end"); });
-
-    Electricity::StopElectricity();
-    for (const float seconds : {5.0f, 5.0f, 9.0f, 0.0f, 3.0f})
-        Electricity::SetRemainingDuration(seconds);
-    Electricity::StopElectricity();
-    EXPECT_THAT(heard, ElementsAre("5", "start", "9", "0", "end", "3", "start", "0", "cancel"));
-}
-
-TEST_F(Farm, HelpersFindAConverterByItsInputsAndItsStock) {
+TEST_F(Converters, HelpersFindAConverterByItsInputsAndItsStock) {
     BootWorld();
     const CurrencyConverter& bakery = Build("bakery");
     const InteractableManager& registry = *InteractableManager::Instance();
@@ -351,7 +239,7 @@ TEST_F(Farm, HelpersFindAConverterByItsInputsAndItsStock) {
     EXPECT_TRUE(registry.CheckInputTaskIsFull(helper, Milk));
 }
 
-TEST_F(Farm, TheCheckFindsASmallGridAndALevelWithNothingToShow) {
+TEST_F(Converters, TheCheckFindsASmallGridAndALevelWithNothingToShow) {
     AddFile("templates/cramped.yaml", R"(
         base: stations/mill
         components: [WheatToFlourCurrencyConverter: {m_visuals: [$Level1, $Level2]}]

@@ -6,7 +6,7 @@
 #include "stations/electricity/Electricity.h"
 #include "stations/electricity/WaterWheelInteractable.h"
 #include "support/Gestures.h"
-#include "support/WorldTest.h"
+#include "support/StationTest.h"
 #include "ui/currency/CurrencyDisplayHandler.h"
 #include "ui/windows/UIManager.h"
 #include "world/visuals/InstancedRenderer.h"
@@ -21,7 +21,7 @@ constexpr Vec3 kHopper{-5.4f, 0, 3};
 constexpr Vec3 kAway{0, 0, 0};
 constexpr float kRun = 12;
 
-class WaterWheel : public WorldTest {
+class WaterWheel : public StationTest {
 protected:
     /// The mill stands from the start, and the wheel is on sale.
     void BootFarm() {
@@ -91,6 +91,16 @@ TEST_F(WaterWheel, ItWorksAndDrawsItsCablesOnceItsTutorialIsClosedAndAgainAfterA
     Pump();
 }
 
+TEST_F(WaterWheel, ATutorialThatIsAlreadyOpenStillSwitchesItOn) {
+    BootFarm();
+    UIManager::Instance()->OpenPopup<ElectricityTutoPopup>();
+    FindObject("WaterWheel").SetActive(true);
+    Find<WaterWheelInteractable>()->Build();
+    Dismiss("GotIt");
+    EXPECT_EQ(TakeErrors("already opened"), 1);
+    EXPECT_TRUE(Electricity::IsAvailable());
+}
+
 TEST_F(WaterWheel, AMachineBoughtAfterItDrawsItsCableFromItsOwnEnd) {
     EditSave([](GameDatas& datas) { datas.currencies[MoneyWorld001] = 10; });
     BootWorld(R"(
@@ -112,15 +122,19 @@ TEST_F(WaterWheel, ARunIsRefilledOnceAVisitAndEachEndsWithItsOwnSummary) {
     BootWithPower();
     int made = 0;
     int starts = 0;
+    StructureSpy spy;
+    spy.Watch(AInteractable::onInteractMissionEvent, "used");
     CurrencyConverter::onCurrencyProducedFromElectricity.Add(Player(), [&] { ++made; });
     Electricity::onElectricityStart.Add(Player(), [&] { ++starts; });
 
     Pump();
+    EXPECT_EQ(Sounding("PowerUp"), 1);
     Give(Player(), Wheat, 4);
     WalkTo(kAway);
     WalkTo(kHopper);
     StepSeconds(1);
     Pump();
+    EXPECT_EQ(spy.heard.size(), 2u);
     StepSeconds(3.5);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(Glow(), 1);
@@ -154,6 +168,22 @@ TEST_F(WaterWheel, AJourneyEndsTheRunWithNoSummaryAndPutsOutTheGlow) {
     EXPECT_FALSE(UIManager::Instance()->HaveAnActivePopup());
     EXPECT_EQ(Glow(), 0);
     EXPECT_FALSE(WaterWheelInteractable::onElectricityAvailable.HasListeners());
+}
+
+TEST_F(WaterWheel, OnlyAStopDuringARunCancelsIt) {
+    BootWorld();
+    std::vector<std::string> heard;
+    Electricity::onElectricityStart.Add(Player(), [&heard] { heard.emplace_back("start"); });
+    Electricity::onElectricityProgress.Add(Player(),
+                                           [&heard](float left) { heard.push_back(fmt::format("{:.0f}", left)); });
+    Electricity::onElectricityEnd.Add(Player(),
+                                      [&heard](bool cancel) { heard.emplace_back(cancel ? "cancel" : "end"); });
+
+    Electricity::StopElectricity();
+    for (const float seconds : {5.0f, 5.0f, 9.0f, 0.0f, 3.0f})
+        Electricity::SetRemainingDuration(seconds);
+    Electricity::StopElectricity();
+    EXPECT_THAT(heard, testing::ElementsAre("5", "start", "9", "0", "end", "3", "start", "0", "cancel"));
 }
 
 } // namespace

@@ -10,12 +10,11 @@
 #include "stations/animals/CatchBehaviorEM.h"
 #include "stations/animals/Paddocks.h"
 #include "stations/animals/RockingChair.h"
-#include "support/WorldTest.h"
+#include "support/StationTest.h"
 #include "ui/bubbles/WorldMessageDisplay.h"
 #include "world/handover/CurrencyStockerInteractable.h"
 #include "world/interaction/InteractableManager.h"
 #include "world/slots/CurrencySlotManager.h"
-#include "world/stacks/StackEM.h"
 #include "world/visuals/CharacterAnimationEM.h"
 #include "world/visuals/VisualEM.h"
 
@@ -36,7 +35,7 @@ constexpr Kind kDucks{"duck", "m_002_duckhouse", CurrencyType::Duck, CurrencyTyp
 constexpr Kind kCows{"cow", "m_001_CowHouse", CurrencyType::Cow, CurrencyType::Wheat, CurrencyType::Milk};
 
 /// An unbuilt paddock north of the player, and its wild animals far to the south.
-class Animals : public WorldTest {
+class Animals : public StationTest {
 protected:
     void BootFarm(const Kind& kind, std::string_view more = "") {
         m_kind = kind;
@@ -57,14 +56,13 @@ protected:
 
     /// Before it is built: each animal will make that many goods in six seconds.
     void ShortenLives(int goods) {
-        for (auto* levels : {&Tables().ChickenRanch, &Tables().DuckRanch, &Tables().CowRanch}) {
+        for (auto* levels : {&Table().ChickenRanch, &Table().DuckRanch, &Table().CowRanch}) {
             auto& life = levels->front().outputSettings.At(levels->front().outputList[0]);
             life.amount = goods;
             life.conversionDuration = 6;
         }
     }
 
-    static StructuresUpgrades& Tables() { return *GameAssets::current().structuresUpgrades; }
     PaddockManager& Paddock() { return *Find<PaddockManager>(); }
     Vec3 Zone(std::string_view name) { return Paddock().GetObject().Find(name)->GetTransform().Position(); }
     static Vec3 WayTo(const Component& thing) {
@@ -92,8 +90,8 @@ protected:
 
     Entity& LeashACow() {
         WalkTo(Nearest<CatchAnimalInteractable>()->GetTransform().Position() + Vec3(0, 0, 0.5f));
-        EXPECT_TRUE(StepUntil([] { return bool(Player().Stack()->FollowingEntity()); }, 4));
-        return *Player().Stack()->FollowingEntity();
+        EXPECT_TRUE(StepUntil([] { return bool(Stack().FollowingEntity()); }, 4));
+        return *Stack().FollowingEntity();
     }
 
     void Deliver(int birds) {
@@ -143,6 +141,7 @@ TEST_P(Birds, AreChasedCarriedHomeFedAndReplacedWhenTheirLifeEnds) {
     EXPECT_TRUE(All<CatchBehaviorEM>().empty()) << "Those in the paddock still count.";
 
     Feed(4);
+    EXPECT_TRUE(StepUntil([] { return Sounding("Pop") > 0; }));
     ASSERT_TRUE(StepUntil([&] { return Paddock().AnimalCount() == 1; }));
     WalkTo(Zone("Output"));
     StepSeconds(20);
@@ -159,7 +158,7 @@ TEST_F(Animals, ABirdKeepsItsPlumageFromTheMeadowToThePaddock) {
     wild->Visual()->ForceNewVisual(wild->Visual()->PossibleVisuals().back());
     for (const Ref<CatchBehaviorEM> bird = wild->CatchBehavior(); bird; Step())
         bird->SetIsBeingChased(true);
-    const auto carried = Player().Stack()->Items().at(0).currencyModel.As<ChickenCurrencyModel>();
+    const auto carried = Stack().Items().at(0).currencyModel.As<ChickenCurrencyModel>();
     EXPECT_FALSE(carried->chickensDic.At(ChickenType::BROWN)->IsActive());
     EXPECT_TRUE(carried->chickensDic.At(ChickenType::GREY)->IsActive());
 
@@ -193,7 +192,7 @@ TEST_F(Animals, NoBirdIsCaughtWithoutAHouseOrWithFullHands) {
     const Ref<CatchBehaviorEM> bird = Nearest<CatchBehaviorEM>();
     Chase(bird, 3.5);
     Buy();
-    Give(Player(), CurrencyType::Wheat, Player().Stack()->GetStackLimit());
+    Give(Player(), CurrencyType::Wheat, Stack().GetStackLimit());
     Teleport(*bird->linkedEntity(), {0, 0, -6});
     Chase(bird, 3.5);
     EXPECT_EQ(Balance(CurrencyType::Chicken), 0u);
@@ -223,7 +222,7 @@ TEST_F(Animals, TheFlockGrowsWithTheHouseAndABinnedBirdIsReplaced) {
     EXPECT_EQ(All<CatchBehaviorEM>().size(), 6u);
     Chase(Nearest<CatchBehaviorEM>());
     while (Balance(CurrencyType::Chicken) > 0)
-        Player().Stack()->HandOver(CurrencyType::Chicken, CurrencyRemoveMode::Lost);
+        Stack().HandOver(CurrencyType::Chicken, CurrencyRemoveMode::Lost);
     Teleport(Player(), Zone("Input"));
     StepSeconds(25);
     EXPECT_EQ(All<CatchBehaviorEM>().size(), 6u);
@@ -241,7 +240,7 @@ TEST_P(Birds, AFullHouseFindsItsNestsAndWaitsForRoomWithoutLosingAnything) {
     for (const auto& bird : All<AnimalInPaddockEM>())
         EXPECT_TRUE(bird->animator()->GetBool("IsLayingEgg") || bird->animator()->GetBool("IsProducingResource"));
     Teleport(Player(), Zone("Output"));
-    ASSERT_TRUE(StepUntil([] { return Player().Stack()->IsFull(); }));
+    ASSERT_TRUE(StepUntil([] { return Stack().IsFull(); }));
     EXPECT_TRUE(StepUntil([&] { return !Paddock().HasRoomForProduce(); }));
 }
 
@@ -299,7 +298,7 @@ TEST_F(Animals, CowsAreLedHomeOneAtATimeAndMilked) {
     BootFarm(kCows);
     WalkTo(Nearest<CatchAnimalInteractable>());
     StepSeconds(3);
-    EXPECT_FALSE(Player().Stack()->FollowingEntity()) << "There is no cowshed yet.";
+    EXPECT_FALSE(Stack().FollowingEntity()) << "There is no cowshed yet.";
     WalkTo(Vec3(0));
     ShortenLives(3);
     Buy();
@@ -310,7 +309,7 @@ TEST_F(Animals, CowsAreLedHomeOneAtATimeAndMilked) {
         if (delivered == 1) {
             WalkTo(Nearest<CatchAnimalInteractable>());
             StepSeconds(3);
-            EXPECT_EQ(Player().Stack()->FollowingEntity(), cow);
+            EXPECT_EQ(Stack().FollowingEntity(), cow);
         }
         WalkTo(Zone("Entrance"));
         EXPECT_FALSE(cow->GetComponentInChildren<LineRenderer>()->IsEnabled());

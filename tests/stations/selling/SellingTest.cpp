@@ -1,23 +1,15 @@
-#include "characters/customers/CustomerChair.h"
-#include "characters/customers/CustomerLine.h"
-#include "characters/customers/CustomerManager.h"
-#include "characters/customers/CustomerMovementEM.h"
 #include "core/economy/AUpgradeAsset.h"
 #include "core/economy/Currency.h"
-#include "engine/animation/Animator.h"
-#include "stations/selling/CashierPointInteractable.h"
-#include "stations/selling/MoneyStackInteractable.h"
-#include "stations/selling/SellingPoint.h"
-#include "stations/selling/SellingPointInteractable.h"
 #include "stations/selling/TrashInteractable.h"
-#include "support/WorldTest.h"
+#include "support/CounterTest.h"
 #include "ui/currency/MultiCurrencyDisplay.h"
+#include "ui/visibility/ARectTransformVisibility.h"
+#include "world/interaction/ActorEM.h"
 #include "world/interaction/InteractableManager.h"
+#include "world/interaction/InteractionCircularFill.h"
 #include "world/interaction/TimeInteractionZone.h"
 #include "world/missions/MissionManager.h"
 #include "world/missions/MissionTarget.h"
-#include "world/stacks/Items.h"
-#include "world/stacks/StackEM.h"
 
 namespace Zorvik {
 namespace {
@@ -25,54 +17,9 @@ namespace {
 using enum CurrencyType;
 using testing::ElementsAre;
 
-constexpr std::string_view kWheatCounter = "{base: stations/counter_1, with: {good1: Wheat}, position: [0, 0, 5]}";
-constexpr std::string_view kEntry = "{base: stations/customer_entry, position: [0, 0, -6]}";
-/// An entry that lets nobody in by itself.
-constexpr std::string_view kClosedEntry = R"(
-    base: stations/customer_entry
-    position: [0, 0, -6]
-    components: [CustomerManager: {m_shouldBeInitAtStart: false}])";
-
-class Market : public WorldTest {
+class Market : public CounterTest {
 protected:
-    void OpenCounter(std::string_view yaml = kWheatCounter) {
-        Place(yaml);
-        UseCounter();
-    }
-
-    void UseCounter() {
-        m_counter = Find<SellingPoint>();
-        m_line = Find<CustomerLine>();
-        m_stock = m_counter->dropZone();
-        m_pile = m_counter->moneyStack();
-        Step(2);
-    }
-
-    void Stock(CurrencyType good, int count) {
-        Give(Player(), good, count);
-        Teleport(Player(), PositionOf(m_stock));
-        ASSERT_TRUE(StepUntil([] { return Player().Stack()->size() == 0; }));
-        Teleport(Player(), PositionOf(m_counter->cashierZone()));
-    }
-
-    /// Customers who set out one after another.
-    std::vector<Ref<CustomerEM>> Invite(int count) {
-        Find<CustomerManager>()->SpawnCustomers(count);
-        return {CustomerManager::customers->end() - count, CustomerManager::customers->end()};
-    }
-
-    std::vector<int> PlacesOf(const std::vector<Ref<CustomerEM>>& customers) const {
-        std::vector<int> places;
-        for (const Ref<CustomerEM>& customer : customers)
-            places.push_back(m_line->GetCustomerIndex(*customer));
-        return places;
-    }
-
-    static Vec3 PositionOf(const Ref<Component>& component) { return component->GetTransform().Position(); }
     static int PriceOf(CurrencyType good) { return int(Currency::Of(good).sellingPrice); }
-    static bool IsPooled(const Ref<CustomerEM>& customer) {
-        return Contains(*CustomerManager::customersPool, customer);
-    }
 
     /// Where a mission for money would send the player.
     static Ref<MissionTarget> MoneyTarget() {
@@ -80,11 +27,6 @@ protected:
             VerbType::Get, ContextType::Currency,
             [](const GenericContext& context) { return CurrencyContext(AnyMoney).IsContextMatching(context); });
     }
-
-    Ref<SellingPoint> m_counter;
-    Ref<CustomerLine> m_line;
-    Ref<SellingPointInteractable> m_stock;
-    Ref<MoneyStackInteractable> m_pile;
 };
 
 TEST_F(Market, APlayerWhoFollowsTheTargetsTurnsEverySheafIntoMoney) {
@@ -146,57 +88,29 @@ TEST_F(Market, OrdersUseUpTheTicketsAndAvoidWhatIsAlreadyOrdered) {
     m_counter->RegisterTrade(Wheat);
     for (int i = 0; i < 60; ++i)
         EXPECT_NE(m_counter->GetTrade({}).requestType, Wheat);
+
+    for (const CurrencyType good : {Egg, Milk, Cake})
+        m_counter->RegisterTrade(good);
+    EXPECT_EQ(TakeErrors("Too many active trades"), 1);
 }
 
-TEST_F(Market, AGoodThatGoesOnSaleOpensASecondLineAndNobodyOrdersTwice) {
-    BootWorld(R"(
-        - {base: stations/counter_2, with: {good1: Wheat, good2: Flour, unlocker2: $BuyMill}, position: [0, 0, 5]}
-        - {name: Mill, base: stations/mill, position: [-12, 0, 0]}
-        - name: BuyMill
-          base: unlockers/build
-          with: {station: Mill, key: Mill, title: Mill, icon: goods/flour, cost: {MoneyWorld001: 5}, index: "00.00"})");
-    UseCounter();
-    Place(kClosedEntry);
-    const auto queue = Invite(5);
-    int firstCustomersOrders = 0;
-    queue[0]->onTradeRequest.Add(m_line, [&] { ++firstCustomersOrders; });
-    StepSeconds(5);
-    EXPECT_THAT(PlacesOf(queue), ElementsAre(0, 1, 2, 3, 4));
-    for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(m_counter->GetTrade({}).requestType, Wheat);
-
-    Datas().AddCurrency(MoneyWorld001, 5);
-    Teleport(Player(), FindObject("BuyMill").GetTransform().Position());
-    ASSERT_TRUE(StepUntil([&] { return m_counter->currentAcceptedCurrenciesCount() == 2; }));
-    StepSeconds(3);
-    EXPECT_THAT(PlacesOf(queue), ElementsAre(0, 1, 2, 0, 1));
-    EXPECT_EQ(firstCustomersOrders, 1);
-    EXPECT_TRUE(queue[3]->IsWaitingForTrade());
-    EXPECT_NEAR(PositionOf(queue[0]).x, -0.5f, 0.2f);
-    EXPECT_NEAR(PositionOf(queue[3]).x, 0.5f, 0.2f);
-
-    Reboot();
-    UseCounter();
-    EXPECT_EQ(m_counter->currentAcceptedCurrenciesCount(), 2);
-}
-
-TEST_F(Market, ACounterDrawsCustomersOnlyOnceItIsBuilt) {
-    BootWorld(R"(
-        - {base: stations/counter_1, with: {good1: Wheat}, position: [0, 0, 5]}
-        - {base: stations/customer_entry, position: [0, 0, -6]}
-        - name: BuyCounter
-          base: unlockers/build
-          with: {station: Counter, key: Stall, title: Stall, icon: goods/wheat, cost: {MoneyWorld001: 5}, index: "00.00"})");
-    UseCounter();
-    StepSeconds(3);
-    EXPECT_THAT(*CustomerManager::customers, testing::IsEmpty());
-
-    Datas().AddCurrency(MoneyWorld001, 5);
-    Teleport(Player(), FindObject("BuyCounter").GetTransform().Position());
-    ASSERT_TRUE(StepUntil([] { return !CustomerManager::customers->empty(); }));
+TEST_F(Market, TheSaleGaugeShowsOverAHelperRatherThanThePlayer) {
+    BootWorld();
+    OpenCounter();
+    Entity& helper = PlaceWalker({-8, 0, 0}, "[Worker, FirstCashier]");
+    const auto showsRing = [](const Entity& actor) {
+        return actor.actor()
+            ->interactionCircularFill->GetComponentInChildren<ARectTransformVisibility>(Inactive::Include)
+            ->IsVisible();
+    };
+    Teleport(Player(), PositionOf(m_counter->cashierZone()));
+    Teleport(helper, PositionOf(m_counter->cashierZone()));
+    m_counter->StartSellingGaugeAnimation(1);
+    StepSeconds(0.7);
+    EXPECT_TRUE(showsRing(helper));
+    EXPECT_FALSE(showsRing(Player()));
     StepSeconds(1);
-    Stock(Wheat, 4);
-    EXPECT_TRUE(StepUntil([&] { return m_pile->Worth() > 0; }));
+    EXPECT_FALSE(showsRing(helper));
 }
 
 TEST_F(Market, AHelperWhoLeavesInMidCycleDoesNotBlockSales) {
@@ -275,7 +189,7 @@ TEST_F(Market, TheBinTakesWhatIsInTheHandsThenTheStackFromTheTop) {
     BootWorld("- {base: stations/bin, position: [5, 0, 0]}");
     Give(Player(), Wheat, 1);
     Give(Player(), Egg, 1);
-    Player().Stack()->SetCarriedCurrency(SpawnItem(Seed, {}));
+    HandSeedTo(Player());
     std::vector<CurrencyType> lost;
     GameDatas::onCurrencyRemoved.Add(Player(), [&](CurrencyType type, uint64_t, CurrencyRemoveMode mode) {
         EXPECT_EQ(mode, CurrencyRemoveMode::Lost);
@@ -286,80 +200,6 @@ TEST_F(Market, TheBinTakesWhatIsInTheHandsThenTheStackFromTheTop) {
     StepSeconds(2);
     EXPECT_THAT(lost, ElementsAre(Egg, Wheat));
     EXPECT_TRUE(World::Get().FindAll<CurrencyModel>().empty());
-}
-
-TEST_F(Market, TheQueueClosesUpBehindWhoeverLeaves) {
-    BootWorld();
-    OpenCounter();
-    Place(kClosedEntry);
-    const auto queue = Invite(7);
-    EXPECT_THAT(PlacesOf(queue), ElementsAre(0, 1, 2, 3, 4, 5, -1));
-    queue[4]->GoToExit();
-    EXPECT_THAT(PlacesOf(queue), ElementsAre(0, 1, 2, 3, -1, 4, -1));
-    queue[0]->GoToExit();
-    EXPECT_THAT(PlacesOf(queue), ElementsAre(-1, 0, 1, 2, -1, 3, -1));
-
-    StepSeconds(6);
-    EXPECT_TRUE(queue[1]->IsWaitingForTrade());
-    EXPECT_FALSE(queue[2]->IsWaitingForTrade());
-    EXPECT_LT(glm::distance(PositionOf(queue[5]), m_line->GetCustomerPosition(*queue[5])), 0.2f);
-    EXPECT_TRUE(IsPooled(queue[0]) && IsPooled(queue[4]) && IsPooled(queue[6]));
-}
-
-TEST_F(Market, CustomersComeOnlyWhenLetInAndPassTheCapByOneAtMost) {
-    EditSettings([](GameConfig& config) { config.game.maxCustomersOnMap = 3; });
-    BootWorld();
-    const Ref<CustomerManager> manager = Place<CustomerManager>(kClosedEntry);
-    OpenCounter();
-    StepSeconds(2);
-    EXPECT_THAT(*CustomerManager::customers, testing::IsEmpty());
-
-    manager->SetIsInit(true);
-    StepSeconds(2);
-    EXPECT_THAT(CustomerManager::customers->size(), testing::AnyOf(3, 4));
-    EXPECT_EQ(CustomerManager::customers->size() + CustomerManager::customersPool->size(), 8);
-}
-
-TEST_F(Market, ABuyerLeavesWhenTheCounterAndTheEntryVanishInMidSale) {
-    BootWorld();
-    OpenCounter();
-    Place(kEntry);
-    Stock(Wheat, 4);
-    ASSERT_TRUE(StepUntil([&] { return m_pile->Worth() > 0; }));
-    const Ref<CustomerEM> buyer = m_line->servedCustomers().front();
-    m_counter->DestroyObject();
-    Find<CustomerManager>()->DestroyObject();
-    StepSeconds(5);
-    EXPECT_TRUE(IsPooled(buyer));
-}
-
-TEST_F(Market, OnlyALongWalkGoesByTheBestWaypoint) {
-    BootWorld(R"(
-        - {base: stations/customer_waypoint, position: [-4, 0, 12]}
-        - {base: stations/customer_waypoint, position: [2, 3, 5]})");
-    for (const auto& [distance, detour] : {std::pair{8.0f, 0.0f}, {14.0f, 2.0f}}) {
-        const auto walker = Place<CustomerMovementEM>("base: characters/customer");
-        bool hasArrived = false;
-        float widest = 0;
-        walker->SetDestination({0, 0, distance}, {walker, [&] { hasArrived = true; }});
-        ASSERT_TRUE(StepUntil([&] {
-            widest = std::max(widest, std::abs(PositionOf(walker).x));
-            return hasArrived;
-        }));
-        EXPECT_NEAR(widest, detour, 0.2f);
-        EXPECT_NEAR(PositionOf(walker).z, distance, 0.2f);
-    }
-}
-
-TEST_F(Market, ASeatedCustomerOrdersAndStays) {
-    BootWorld("- {base: stations/chair, with: {good: Cake}, position: [4, 0, 0]}");
-    Place(kEntry);
-    StepSeconds(15);
-    ASSERT_EQ(CustomerManager::customers->size(), 1);
-    const CustomerEM& guest = *CustomerManager::customers->front();
-    EXPECT_EQ(guest.CurrentTrade().requestType, Cake);
-    EXPECT_TRUE(guest.animator()->IsInState("Sit"));
-    EXPECT_TRUE(Find<MultiCurrencyDisplay>("Order")->IsVisible());
 }
 
 TEST_F(Market, TheCheckFindsCountersThatCouldNeverSell) {

@@ -16,13 +16,13 @@
 #include "stations/unlocking/CurrenciesUnlockerInteractable.h"
 #include "stations/unlocking/HelperUnlocker.h"
 #include "support/Gestures.h"
-#include "support/WorldTest.h"
+#include "support/StationTest.h"
 #include "ui/bubbles/WorldMessageDisplay.h"
 #include "ui/buttons/ZorvikButton.h"
 #include "ui/windows/UIManager.h"
+#include "world/camera/CameraManager.h"
 #include "world/missions/MissionManager.h"
 #include "world/missions/MissionTarget.h"
-#include "world/stacks/StackEM.h"
 #include "world/visuals/WorkerEM.h"
 
 #include <fmt/format.h>
@@ -44,23 +44,7 @@ std::string MillLevel(int level, std::string_view index, std::string_view terms 
                        level == 1 ? "" : fmt::format("level: {}, ", level), terms);
 }
 
-/// Writes down the structures that a mission event names.
-class MissionSpy : public Object, public IMissionListener {
-public:
-    void Watch(MissionEvent& event, std::string verb) {
-        event.Subscribe(this, [this, verb = std::move(verb)](const GenericContext& context) {
-            const auto* structure = context.GetCurrentContext<StructureContext>();
-            heard.push_back(fmt::format("{} {} {}", verb, structure->key, structure->level));
-            return false;
-        });
-    }
-    void UpdateEventCount(uint64_t) override {}
-    bool HasMissionEvent() const override { return true; }
-
-    std::vector<std::string> heard;
-};
-
-class Unlocking : public WorldTest {
+class Unlocking : public StationTest {
 protected:
     void BootWithMill(const std::string& chain, uint64_t money = 1000) {
         EditSave([money](GameDatas& datas) { datas.currencies[kMoney] = money; });
@@ -145,7 +129,7 @@ TEST_F(Unlocking, APaymentSurvivesARestartAndEndsInAMillAndTheNextOffer) {
     Reboot();
     EXPECT_EQ(PartOf(1, "Value").GetComponent<Text>()->GetText(), "40");
     EXPECT_EQ(TargetOf(VerbType::Buy, 1)->currencyNeed->At(kMoney), 40u);
-    MissionSpy spy;
+    StructureSpy spy;
     spy.Watch(ACurrencyUnlockerInteraction::onStructureBought, "bought");
     spy.Watch(ACurrencyUnlockerInteraction::onStructureUnlocked, "unlocked");
     ProgressionEvents::onCheckpoint.Add(spy, [&](const std::string& name) { spy.heard.push_back(name); });
@@ -245,6 +229,31 @@ TEST_F(Unlocking, ABuildAsksForARatingAndNothingIsPaidBehindThePopup) {
     StepSeconds(5);
     EXPECT_TRUE(UIManager::Instance()->activePopup().As<RatingPopup>());
     EXPECT_EQ(Balance(kMoney), 900u);
+}
+
+TEST_F(Unlocking, ALevelThatCostsNothingShowsAFullPlate) {
+    BootWithMill(MillLevel(1, "00.00", "cost: {MoneyWorld001: 0}"));
+    EXPECT_EQ(PartOf(1, "Paid").GetComponent<Image>()->fillAmount, 1);
+}
+
+TEST_F(Unlocking, ALevelThatIsOnlyAnnouncedTakesNothingUntilTheCameraComesToOpenIt) {
+    BootWithMill(R"(
+- name: Unlock1
+  base: unlockers/build
+  with: {station: Mill, key: mill, title: Mill, icon: goods/flour, index: "00.01", cost: {MoneyWorld001: 10}}
+  components: [CurrencyUnlockerStructureBuild: {m_lockNextFarm: true}]
+)");
+    Record().SetState(Showed);
+    WalkTo(Level(1));
+    StepSeconds(1);
+    EXPECT_TRUE(PartOf(1, "PricePlate").IsActive());
+    EXPECT_EQ(Balance(kMoney), 1000u);
+
+    CurrenciesUnlockerInteractable::onAnyUnlockDone("00.00", "other");
+    EXPECT_TRUE(StepUntil([] { return CameraManager::Instance()->isMovingToTarget(); }, 0.5));
+    EXPECT_FALSE(Datas().hasNewFarmReadyToUnlock);
+    Pay(1);
+    EXPECT_TRUE(Datas().hasNewFarmReadyToUnlock);
 }
 
 class Renovating : public Unlocking {
@@ -360,7 +369,7 @@ TEST_F(Unlocking, AHelperIsOfferedHiredOnceAndBackInSilenceAfterARestart) {
     EXPECT_EQ(Record(key).CurrentCosts()->At(kMoney), Find<HelperUnlocker>()->helperUpgradeAsset()->basePrice());
     EXPECT_EQ(Record().State(), Unlocked);
 
-    MissionSpy spy;
+    StructureSpy spy;
     spy.Watch(ACurrencyUnlockerInteraction::onStructureUnlocked, "unlocked");
     Record(key).SetState(Unlocked);
     EXPECT_EQ(Record().State(), Locked);
