@@ -95,7 +95,8 @@ void DecoratorNode::Terminate() {
 
 void RootNode::Terminate() {
     TerminateChild();
-    Node::Terminate(); // NOLINT(bugprone-parent-virtual-call): the child is already done.
+    started = false;
+    state = State::Running;
 }
 
 } // namespace Zorvik

@@ -9,4 +9,9 @@ inline Vec3 Flatten(Vec3 v) {
     return {v.x, 0, v.z};
 }
 
+/// Shorter than a hundredth of a millimetre, and so of no direction.
+inline bool IsNearlyZero(Vec3 v) {
+    return SqrLength(v) < 1e-10f;
+}
+
 } // namespace Zorvik

@@ -9,7 +9,7 @@ namespace Zorvik {
 void AudioPool::FillAudioSourcePool(int poolSize, Transform& parent) {
     if (int(m_pool.size()) >= poolSize)
         return;
-    for (const Ref<AudioSource>& source : m_pool) {
+    for (const auto& [source, releaseTime] : m_pool) {
         if (source)
             source->DestroyObject();
     }
@@ -19,7 +19,7 @@ void AudioPool::FillAudioSourcePool(int poolSize, Transform& parent) {
 }
 
 Ref<AudioSource> AudioPool::GetAvailableAudioSource(bool poolCanExpand, Transform& parent) {
-    for (const Ref<AudioSource>& source : m_pool) {
+    for (const auto& [source, releaseTime] : m_pool) {
         if (source && !source->GetObject().IsActive()) {
             source->SetObjectActive(true);
             return source;
@@ -29,21 +29,42 @@ Ref<AudioSource> AudioPool::GetAvailableAudioSource(bool poolCanExpand, Transfor
 }
 
 bool AudioPool::FreeSound(const Ref<AudioSource>& source) {
-    if (!source || !Contains(m_pool, source))
+    if (!source || !Find(source))
         return false;
     source->SetObjectActive(false);
     return true;
 }
 
-Routine AudioPool::AutoDisableAudioSource(float duration, Ref<AudioSource> source) {
-    co_await RealSeconds(duration);
-    co_await Until([&] { return !source->IsPlaying() && !source->IsPaused(); });
-    source->SetObjectActive(false);
+void AudioPool::AutoDisableAudioSource(float duration, const Ref<AudioSource>& source) {
+    if (Entry* entry = Find(source))
+        entry->releaseTime = Time::RealNow() + duration;
+}
+
+void AudioPool::CancelAutoDisable(const Ref<AudioSource>& source) {
+    if (Entry* entry = Find(source))
+        entry->releaseTime.reset();
+}
+
+void AudioPool::Update() {
+    for (auto& [source, releaseTime] : m_pool) {
+        const bool isDue = releaseTime && *releaseTime <= Time::RealNow() + Time::kTolerance;
+        if (!isDue || !source || source->IsPlaying() || source->IsPaused())
+            continue;
+        releaseTime.reset();
+        source->SetObjectActive(false);
+    }
 }
 
 AudioSource& AudioPool::AddSource(Transform& parent) {
     SceneObject& host = SceneObject::Create(fmt::format("AudioSourcePool_{}", m_pool.size()), parent);
-    return *m_pool.emplace_back(host.AddComponent<AudioSource>());
+    AudioSource& source = host.AddComponent<AudioSource>();
+    m_pool.push_back({source, std::nullopt});
+    return source;
+}
+
+AudioPool::Entry* AudioPool::Find(const Ref<AudioSource>& source) {
+    const auto entry = std::ranges::find(m_pool, source, &Entry::source);
+    return entry == m_pool.end() ? nullptr : &*entry;
 }
 
 } // namespace Zorvik

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 
+#include <optional>
 #include <vector>
 
 namespace Zorvik {
@@ -16,14 +17,25 @@ public:
     /// Stops the source and frees it. False if it is not one of the pool's.
     bool FreeSound(const Ref<AudioSource>& source);
 
-    /// Frees the source after some real seconds, or later if it has not finished by then.
-    /// Start it on the source itself, so that it ends when the source is freed in some other way.
-    static Routine AutoDisableAudioSource(float duration, Ref<AudioSource> source);
+    /// Has Update free the source after some real seconds, or later if it has not finished by then.
+    void AutoDisableAudioSource(float duration, const Ref<AudioSource>& source);
+    /// Takes that back, for a source that goes on to another sound.
+    void CancelAutoDisable(const Ref<AudioSource>& source);
+    /// Once a frame. The pool keeps times rather than routines, so that playing a sound allocates nothing.
+    void Update();
 
 private:
-    AudioSource& AddSource(Transform& parent);
+    struct Entry {
+        Ref<AudioSource> source;
+        /// In real time; nothing while the source is free or kept.
+        std::optional<double> releaseTime;
+    };
 
-    std::vector<Ref<AudioSource>> m_pool;
+    AudioSource& AddSource(Transform& parent);
+    /// Null for a source that is not one of the pool's.
+    Entry* Find(const Ref<AudioSource>& source);
+
+    std::vector<Entry> m_pool;
 };
 
 } // namespace Zorvik

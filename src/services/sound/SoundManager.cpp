@@ -34,6 +34,7 @@ void SoundManager::Describe(Fields& fields) {
 
 void SoundManager::OnLoad() {
     m_pool.emplace().FillAudioSourcePool(AudioSourcePoolSize, GetTransform());
+    sounds.reserve(std::max(AudioSourcePoolSize, 0));
     if (soundLibrary)
         SoundKeys::FindAllKeys(*soundLibrary);
     World::Get().onSceneLoaded.Add(this, &SoundManager::OnSceneLoaded);
@@ -98,7 +99,7 @@ Ref<AudioSource> SoundManager::PlaySound(const Ref<AudioClip>& clip, const PlayS
 
     const float duration = options.Delay + source.Duration();
     if (pooled && !options.Loop && !options.ForceKeepSource)
-        source.StartRoutine(AudioPool::AutoDisableAudioSource(duration, source));
+        m_pool->AutoDisableAudioSource(duration, source);
     if (!recycled && !pooled && !options.Loop)
         source.StartRoutine(DestroyWhenFinished(source));
     if (options.Fade)
@@ -123,8 +124,9 @@ AudioSource& SoundManager::CreateTemporarySource(const AudioClip& clip) {
     return m_tempAudioSourceHost->AddComponent<AudioSource>();
 }
 
-void SoundManager::SetUp(AudioSource& source, const Ref<AudioClip>& clip, const PlaySoundOptions& options) const {
+void SoundManager::SetUp(AudioSource& source, const Ref<AudioClip>& clip, const PlaySoundOptions& options) {
     // The release and the fade of the source's last sound must not reach this one.
+    m_pool->CancelAutoDisable(source);
     source.StopAllRoutines();
     Tween::KillAll(source);
     source.Stop();
@@ -161,6 +163,8 @@ void SoundManager::PlaySfxQueue(const Ref<SoundInfo>& sound, int index, const Pl
 }
 
 void SoundManager::OnUpdate() {
+    if (m_pool)
+        m_pool->Update();
     for (size_t i = 0; i < sfxQueueDictionary.size();) {
         SoundQueue& queue = (sfxQueueDictionary.begin() + ptrdiff_t(i))->second;
         AdvanceQueue(queue);

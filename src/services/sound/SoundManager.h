@@ -126,7 +126,7 @@ private:
     void OnSceneLoaded() { FreeAllSoundsButPersistent(); }
     void ApplySavedVolume(SoundManagerTracks track, float volume) const;
     AudioSource& CreateTemporarySource(const AudioClip& clip);
-    void SetUp(AudioSource& source, const Ref<AudioClip>& clip, const PlaySoundOptions& options) const;
+    void SetUp(AudioSource& source, const Ref<AudioClip>& clip, const PlaySoundOptions& options);
     void AdvanceQueue(SoundQueue& queue);
 
     void ForEachOn(std::optional<SoundManagerTracks> track, auto action) const {

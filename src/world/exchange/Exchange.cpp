@@ -49,7 +49,7 @@ namespace {
 constexpr Vec2 kHopDisplacement{0, 1};
 
 template <class Step>
-StepSettings<Step> MakeStep(float duration, std::optional<Vec3> startPosition) {
+StepSettings<Step> MakeStep(float duration, const std::optional<Vec3>& startPosition) {
     StepSettings<Step> settings;
     settings.step.duration = duration;
     settings.step.startPosition = startPosition;
@@ -66,14 +66,14 @@ StepSettings<ExchangeStep> ZKExchange::ExchangeStep(float duration) {
     return MakeStep<Zorvik::ExchangeStep>(duration, {});
 }
 
-StepSettings<Trajectory> ZKExchange::Trajectory(Vec3 finalPosition, float duration, std::optional<Vec3> startPosition) {
+StepSettings<Trajectory> ZKExchange::Trajectory(Vec3 finalPosition, float duration, const std::optional<Vec3>& startPosition) {
     auto settings = MakeStep<Zorvik::Trajectory>(duration, startPosition);
     settings.step.finalPosition = finalPosition;
     return settings;
 }
 
 StepSettings<TargetedMovement> ZKExchange::TargetedMovement(const Ref<Transform>& target, float duration,
-                                                            std::optional<Vec3> startPosition) {
+                                                            const std::optional<Vec3>& startPosition) {
     auto settings = MakeStep<Zorvik::TargetedMovement>(duration, startPosition);
     settings.step.target = target;
     return settings;

@@ -48,9 +48,9 @@ inline constexpr float kHopDuration = 0.25f;
 Zorvik::Exchange Exchange(const Ref<SceneObject>& object);
 /// A wait.
 StepSettings<Zorvik::ExchangeStep> ExchangeStep(float duration);
-StepSettings<Zorvik::Trajectory> Trajectory(Vec3 finalPosition, float duration, std::optional<Vec3> startPosition = {});
+StepSettings<Zorvik::Trajectory> Trajectory(Vec3 finalPosition, float duration, const std::optional<Vec3>& startPosition = {});
 StepSettings<Zorvik::TargetedMovement> TargetedMovement(const Ref<Transform>& target, float duration,
-                                                        std::optional<Vec3> startPosition = {});
+                                                        const std::optional<Vec3>& startPosition = {});
 
 /// The usual flight of goods: one linear step with a hop of one metre.
 Zorvik::Exchange Hop(const Ref<SceneObject>& object, Vec3 finalPosition, float duration = kHopDuration);

@@ -1,5 +1,6 @@
 #include "world/input/InputArea.h"
 
+#include "core/utility/VectorExtensions.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -47,7 +48,7 @@ void InputArea::OnPointerUp(const PointerEvent& event) {
 }
 
 bool InputArea::moved() const {
-    return SqrLength(delta) >= 1e-10f;
+    return !IsNearlyZero(Vec3(delta, 0));
 }
 
 void InputArea::OnLink() {

@@ -4,6 +4,8 @@
 #include "core/settings/GameConfig.h"
 #include "world/missions/ContextInfo.h"
 
+#include <fmt/format.h>
+
 namespace Zorvik {
 namespace {
 

@@ -12,7 +12,6 @@
 namespace Zorvik {
 namespace {
 
-constexpr float kSqrEpsilon = 1e-10f;
 constexpr float kMinSqrLeadInput = 0.001f;
 /// How far above the feet the ground rays start.
 constexpr float kRayHeight = 1;
@@ -94,7 +93,7 @@ void CharacterMovementEM::OnPhysicsStep() {
         m_isMoving = false;
         return;
     }
-    if (SqrLength(m_input) < kSqrEpsilon) {
+    if (IsNearlyZero(m_input)) {
         Glide();
     } else {
         SetTargetSpeed(Lerp(m_targetSpeed, GetMaxSpeed(), m_acceleration));
@@ -121,7 +120,7 @@ void CharacterMovementEM::OnLateUpdate() {
 void CharacterMovementEM::Glide() {
     m_lastDirection = Lerp(m_lastDirection, Vec3(), m_deceleration);
     SetTargetSpeed(Lerp(m_targetSpeed, 0.0f, m_deceleration));
-    if (SqrLength(m_lastDirection) >= kSqrEpsilon) {
+    if (!IsNearlyZero(m_lastDirection)) {
         ProcessMove(m_lastDirection);
         return;
     }
@@ -139,7 +138,7 @@ void CharacterMovementEM::ProcessMove(Vec3 direction) {
 
     if (!CanWalk(next)) {
         next = m_positionResolver == PositionResolver::Circle ? ApplyCircleResolver(offset) : ApplyGridResolver(offset);
-        if (SqrLength(next - GetTransform().Position()) < kSqrEpsilon) {
+        if (IsNearlyZero(next - GetTransform().Position())) {
             ResetVelocity();
             return;
         }

@@ -9,7 +9,6 @@
 namespace Zorvik {
 namespace {
 
-constexpr float kSqrEpsilon = 1e-10f;
 constexpr float kMinSqrVelocity = 0.001f;
 constexpr float kMinSmoothTime = 1e-4f;
 /// The rate of physics steps that `m_rotationLerp` is tuned for.
@@ -55,7 +54,7 @@ void ForwardMoverEM::LookDirection(Vec3 direction) {
     Transform& transform = GetTransform();
     if (customTarget)
         direction = Normalized(Flatten(customTarget->Position() - transform.Position()));
-    if (SqrLength(direction) < kSqrEpsilon)
+    if (IsNearlyZero(direction))
         return;
 
     Vec3 forward = transform.Forward();

@@ -59,8 +59,9 @@ template <class Mover>
 class UnrestrainedMovement : public Mover {
 public:
     void SetInput(Vec3 direction) override { m_ownInput = Normalized(direction); }
-    bool IsMoving() const override { return this->AMovementEM::IsMoving(); }
-    void AllowMovement(bool allow) override { this->AMovementEM::AllowMovement(allow); }
+    /// Others judge by `input()`, which this mover leaves at zero.
+    bool IsMoving() const override { return false; }
+    void AllowMovement(bool allow) override { this->m_allowedToMove = allow; }
 
 protected:
     void OnPhysicsStep() override { this->Steer(m_ownInput); }

@@ -1,5 +1,6 @@
 #include "world/visuals/ForwardMoverDefaultRotEM.h"
 
+#include "core/utility/VectorExtensions.h"
 #include "engine/content/Fields.h"
 
 namespace Zorvik {
@@ -10,7 +11,7 @@ void ForwardMoverDefaultRotEM::Describe(Fields& fields) {
 }
 
 void ForwardMoverDefaultRotEM::LookDirection(Vec3 direction) {
-    ForwardMoverEM::LookDirection(SqrLength(direction) < 1e-10f ? m_defaultRot : direction);
+    ForwardMoverEM::LookDirection(IsNearlyZero(direction) ? m_defaultRot : direction);
 }
 
 } // namespace Zorvik

@@ -7,10 +7,14 @@
 namespace Zorvik {
 namespace {
 
+bool ContainsInAnyCase(std::string_view text, std::string_view part) {
+    const auto isSame = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+    return std::search(text.begin(), text.end(), part.begin(), part.end(), isSame) != text.end();
+}
+
 Ref<Transform> FindBone(const SceneObject& parent, std::string_view part) {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
     for (const auto& child : parent.Children()) {
-        if (!std::ranges::search(child->Name(), part, {}, lower, lower).empty())
+        if (ContainsInAnyCase(child->Name(), part))
             return child->GetTransform();
         if (const Ref<Transform> found = FindBone(*child, part))
             return found;

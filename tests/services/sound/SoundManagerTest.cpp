@@ -82,6 +82,18 @@ TEST_F(SoundManagerTest, ASourceIsReleasedOnlyOnceItsOwnSoundHasEnded) {
     EXPECT_TRUE(IsBusy(kept));
 }
 
+TEST_F(SoundManagerTest, PlayingAndReleasingPooledSourcesAllocatesNothing) {
+    const auto playOnEverySource = [&] {
+        for (int i = 0; i < m_sounds->AudioSourcePoolSize; ++i)
+            m_sounds->PlaySound(m_build);
+        StepSeconds(m_length + 0.1);
+    };
+    playOnEverySource();
+    const AllocationCounter allocations;
+    playOnEverySource();
+    EXPECT_EQ(allocations.Count(), 0U);
+}
+
 TEST_F(SoundManagerTest, ABurstIsThinnedOutAndCutOff) {
     for (int i = 0; i < 20; ++i)
         m_sounds->PlaySfxQueue(m_build, 0);

@@ -1,6 +1,7 @@
 #include "world/camera/CameraManager.h"
 
 #include "core/settings/Feedback.h"
+#include "engine/camera/TargetGroup.h"
 #include "engine/render/Camera.h"
 #include "support/GameTest.h"
 #include "world/camera/Billboard.h"
@@ -151,6 +152,17 @@ TEST_F(CameraManagerTest, AShakeOfEitherKindMovesOverToTheNextCamera) {
         StepSeconds(0.5);
         EXPECT_EQ(Noise().amplitudeGain, 0);
     }
+}
+
+TEST_F(CameraManagerTest, AGuestOfTheTargetGroupLeavesAfterItsRealSeconds) {
+    const std::vector<TargetGroup::Member>& members = m_cameras->targetGroup()->members();
+    Time::SetScale(0);
+    m_cameras->AddTargetToGroup(nullptr, 1, 1);
+    m_cameras->AddTargetToGroup(m_hero, 1, 1, 0.5f);
+    StepSeconds(0.4);
+    EXPECT_EQ(members.size(), 1U);
+    StepSeconds(0.2);
+    EXPECT_TRUE(members.empty());
 }
 
 } // namespace

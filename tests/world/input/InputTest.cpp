@@ -176,5 +176,25 @@ TEST_F(InputTest, KeysPushTheStickUnlessSomethingCoversIt) {
     EXPECT_FALSE(Stick().isMoving());
 }
 
+TEST_F(InputTest, ASecondFingerGoesDownIsHeldAndComesUp) {
+    const TouchInput& touch = *InputManager::touch();
+    const auto nextFrame = [&] {
+        Step();
+        return std::array{touch.twoTouchDown(), touch.isTwoTouching(), touch.twoTouchUp()};
+    };
+    const Vec2 beside = kFreeScreen + Vec2(50, 0);
+    EXPECT_EQ(touch.touchId(), -1);
+    Input::FeedPress(kFreeScreen, 4);
+    EXPECT_EQ(nextFrame(), (std::array{false, false, false}));
+    Input::FeedPress(beside, 7);
+    EXPECT_EQ(nextFrame(), (std::array{true, false, false}));
+    EXPECT_EQ(nextFrame(), (std::array{false, true, false}));
+    EXPECT_EQ(touch.touchId(), 4);
+    EXPECT_EQ(touch.twoTouchPosition(), std::pair(Vec3(kFreeScreen, 0), Vec3(beside, 0)));
+    Input::FeedRelease(beside, 7);
+    EXPECT_EQ(nextFrame(), (std::array{false, false, true}));
+    EXPECT_EQ(nextFrame(), (std::array{false, false, false}));
+}
+
 } // namespace
 } // namespace Zorvik

@@ -57,6 +57,21 @@ TEST_F(VisualsTest, OverridesReachEveryRendererAndGoWithTheirComponent) {
     EXPECT_EQ(crown->Value("_Brightness").x, 0);
 }
 
+TEST_F(VisualsTest, CleaningAnOverrideTableKeepsOnlyWhatDiffers) {
+    const Ref<InstancedRenderer> overrides =
+        Spawn<InstancedRenderer>("components: [InstancedRenderer, ModelRenderer: {model: nature/trunk}]");
+    auto& table = overrides->serializedPropertyValues;
+    ASSERT_GT(table.size(), 1U);
+    overrides->SetFloat("_Brightness", 0.5f);
+    table.Add("_Sparkle", {});
+    overrides->OnUndo();
+    EXPECT_FALSE(table.Contains("_Sparkle"));
+    EXPECT_EQ(overrides->material()->overrides.size(), 1U);
+    overrides->ClearSerializedProperty();
+    EXPECT_EQ(table.size(), 1U);
+    EXPECT_EQ(overrides->GetFloat("_Brightness"), 0.5f);
+}
+
 TEST(ShaderPropertyTest, AttributesDecideWhatIsOfferedForOverriding) {
     const std::string_view keywords[] = {"RIM_ON"};
     const std::pair<std::string_view, bool> cases[] = {

@@ -2,12 +2,11 @@
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "support/WorldTest.h"
-#include "world/entities/Sensors.h"
 #include "world/movement/AIMovementEM.h"
 #include "world/movement/CharacterMovementEM.h"
 #include "world/movement/ForwardMoverEM.h"
-#include "world/movement/MovementAnimationEC.h"
 #include "world/stacks/StackEM.h"
+#include "world/visuals/ForwardMoverDefaultRotEM.h"
 
 namespace Zorvik {
 namespace {
@@ -167,22 +166,21 @@ TEST_F(Movement, AWalkerWithNoTopSpeedKeepsItsStackUpright) {
     EXPECT_NEAR(helper.Stack()->Items().back().currencyModel->GetTransform().Position().x, 3, 0.01f);
 }
 
-TEST_F(Movement, ASensorPicksByRoleAndDistanceAndRestsBetweenLooks) {
-    const std::string_view sensor = "OverlapSphereSensorEM: {m_radius: 5, m_entityLayerToDetect: [Worker]}";
-    AEntitySensorEM& eyes = *PlaceBody({1, 0, 0}, fmt::format("{}, Rigidbody: {{isKinematic: true}}", sensor)).sensor();
-    Entity& near = PlaceWalker({3, 0, 0});
-    Entity& far = PlaceWalker({5, 0, 0});
-    PlaceWalker({9, 0, 0});
-    EXPECT_EQ(eyes.GetClosestEntityInSensor(), &near);
-    EXPECT_EQ(eyes.GetFarthestEntityInSensor(), &far);
-
-    near.layer = EntityLayer::Animal;
-    Step();
-    EXPECT_EQ(eyes.GetClosestEntityInSensor(), &near);
-    Step();
-    const AllocationCounter allocations;
-    EXPECT_EQ(eyes.GetClosestEntityInSensor(), &far);
-    EXPECT_EQ(allocations.Count(), 0U);
+TEST_F(Movement, AnActorFacesItsCustomTargetElseItsWayElseItsRestingDirection) {
+    const Entity& body = PlaceBody({3, 0, 3}, "TransformMovementEM, Rigidbody: {isKinematic: true}, "
+                                              "ForwardMoverDefaultRotEM: {m_defaultRot: [0, 0, -1]}");
+    const auto degreesOff = [&](Vec3 direction) {
+        StepSeconds(1);
+        return Angle(body.GetTransform().Forward(), direction);
+    };
+    EXPECT_LT(degreesOff(-kForward), 1) << "An about-turn finds a side to go round by.";
+    body.movement()->SetInput(kRight);
+    EXPECT_LT(degreesOff(kRight), 1);
+    body.forwardMover()->customTarget = Place("position: [-20, 9, 3]").GetTransform();
+    EXPECT_LT(degreesOff(-kRight), 1);
+    body.forwardMover()->customTarget = nullptr;
+    body.movement()->SetInput({});
+    EXPECT_LT(degreesOff(-kForward), 1);
 }
 
 TEST_F(Movement, LadenActorsOnTheMoveAllocateNothing) {
@@ -190,8 +188,6 @@ TEST_F(Movement, LadenActorsOnTheMoveAllocateNothing) {
     Give(helper, CurrencyType::Wheat, 5);
     Give(Player(), CurrencyType::Wheat, 5);
     helper.movement().As<AIMovementEM>()->Follow(Player().GetTransform(), 1);
-    // Starting a sound starts a routine; that is the cost of a footfall, not of a frame.
-    Player().GetComponent<MovementAnimationEC>()->playStepSound = false;
     std::optional<AllocationCounter> allocations;
     Tween::DelayedCall(helper, 3, [&] { allocations.emplace(); });
     Steer(kRight, 5);

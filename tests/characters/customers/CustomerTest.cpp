@@ -1,0 +1,116 @@
+#include "characters/customers/ACustomerTarget.h"
+#include "characters/customers/CustomerEM.h"
+#include "characters/customers/CustomerManager.h"
+#include "support/WorldTest.h"
+#include "ui/currency/MultiCurrencyDisplay.h"
+#include "world/stacks/Items.h"
+
+namespace Zorvik {
+namespace {
+
+using testing::ElementsAre;
+
+/// Sells eggs, and has no bubble.
+class Stall : public ACustomerTarget {
+public:
+    bool HasSpaceForCustomer() const override { return false; }
+    void AddCustomer(CustomerEM& customer) override { ListenTo(customer); }
+    void RemoveCustomer(CustomerEM& customer) override { StopListeningTo(customer); }
+    bool CanCompleteTrade(const CustomerTrade&) const override { return true; }
+    void OnCustomerReachedFirstPosition(CustomerEM&) override { ++atTheFront; }
+    void OnCustomerLeaveFirstPosition(CustomerEM&) override { --atTheFront; }
+
+    CustomerTrade GetTrade(CustomerEM& customer) override {
+        return orderSize > 0 ? CustomerTrade{customer, CurrencyType::Egg, orderSize} : CustomerTrade();
+    }
+    std::optional<CurrencyInstance> TakeOneFromTrade(const CustomerTrade& trade) override {
+        return stock-- > 0 ? std::optional(SpawnItem(trade.requestType, {})) : std::nullopt;
+    }
+
+    /// At 0 nothing is on sale.
+    int orderSize = 0;
+    int stock = 0;
+    int atTheFront = 0;
+
+protected:
+    Ref<MultiCurrencyDisplay> BubbleOf(const CustomerEM&) const override { return {}; }
+};
+
+/// A customer with none of the optional modules stands at a stall that has nothing on sale yet.
+class Customers : public WorldTest {
+protected:
+    void RegisterTypes(TypeRegistry& types) override {
+        WorldTest::RegisterTypes(types);
+        types.Add<Stall>();
+    }
+    void SetUp() override {
+        WorldTest::SetUp();
+        BootWorld();
+        m_stall = Place<Stall>("{position: [5, 0, 0], components: [Stall]}");
+        m_customer = Place<CustomerEM>(R"(
+            position: [4, 0, 0]
+            components:
+              - Entity
+              - CustomerMovementEM
+              - CustomerEM:
+                  m_hairs: [bodyparts: [./Part], bodyparts: [./Part]]
+                  m_tops: [bodyparts: [./Part], bodyparts: [./Part]]
+                  m_pants: [bodyparts: [./Part], bodyparts: [./Part]]
+                  m_shoes: {bodyparts: [./Part]}
+            children: [name: Part])");
+        m_customer->onTradeStarted.Add(m_stall, [this](float seconds, CustomerEM&) { m_announced = seconds; });
+        m_customer->onGetTrade.Add(m_stall, [this](int count, CustomerEM&) { m_counts.push_back(count); });
+        m_customer->ChangeTarget();
+        StepSeconds(3);
+    }
+
+    /// Returns in the frame in which the serving begins.
+    void StartSale(int orderSize, int stock) {
+        m_stall->orderSize = orderSize;
+        m_stall->stock = stock;
+        ASSERT_TRUE(StepUntil([&] { return m_announced > 0; }, 1));
+    }
+
+    Ref<Stall> m_stall;
+    Ref<CustomerEM> m_customer;
+    float m_announced = 0;
+    std::vector<int> m_counts;
+};
+
+TEST_F(Customers, OneWaitsForAGoodThenLeavesOnTimeEvenIfAnItemIsMissing) {
+    EXPECT_EQ(m_announced, 0);
+    EXPECT_EQ(m_stall->atTheFront, 1);
+
+    StartSale(3, 2);
+    EXPECT_FLOAT_EQ(m_announced, 0.8f);
+    StepSeconds(0.75);
+    EXPECT_THAT(m_counts, ElementsAre(1, 2));
+    EXPECT_TRUE(m_customer->currentTarget());
+    StepSeconds(0.2);
+    EXPECT_EQ(m_stall->atTheFront, 0);
+    EXPECT_THAT(*CustomerManager::customersPool, ElementsAre(m_customer));
+}
+
+TEST_F(Customers, APauseHoldsTheItemsOfAnOrderButNotItsLastMoment) {
+    StartSale(1, 1);
+    Time::SetScale(0);
+    StepSeconds(1);
+    EXPECT_TRUE(m_customer->currentTarget());
+    Time::SetScale(1);
+    StepSeconds(0.25);
+    Time::SetScale(0);
+    StepSeconds(0.2);
+    EXPECT_FALSE(m_customer->currentTarget());
+}
+
+TEST_F(Customers, OneWhoIsDestroyedInMidSaleHearsNoMoreOfIt) {
+    StartSale(1, 1);
+    m_customer->DestroyObject();
+    StepSeconds(2);
+    EXPECT_THAT(m_counts, testing::IsEmpty());
+    EXPECT_THAT(*CustomerManager::customersPool, testing::IsEmpty());
+    EXPECT_THAT(World::Get().FindAll<CurrencyModel>(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace Zorvik
