@@ -66,7 +66,8 @@ StepSettings<ExchangeStep> ZKExchange::ExchangeStep(float duration) {
     return MakeStep<Zorvik::ExchangeStep>(duration, {});
 }
 
-StepSettings<Trajectory> ZKExchange::Trajectory(Vec3 finalPosition, float duration, const std::optional<Vec3>& startPosition) {
+StepSettings<Trajectory> ZKExchange::Trajectory(Vec3 finalPosition, float duration,
+                                                const std::optional<Vec3>& startPosition) {
     auto settings = MakeStep<Zorvik::Trajectory>(duration, startPosition);
     settings.step.finalPosition = finalPosition;
     return settings;

@@ -48,7 +48,8 @@ inline constexpr float kHopDuration = 0.25f;
 Zorvik::Exchange Exchange(const Ref<SceneObject>& object);
 /// A wait.
 StepSettings<Zorvik::ExchangeStep> ExchangeStep(float duration);
-StepSettings<Zorvik::Trajectory> Trajectory(Vec3 finalPosition, float duration, const std::optional<Vec3>& startPosition = {});
+StepSettings<Zorvik::Trajectory> Trajectory(Vec3 finalPosition, float duration,
+                                            const std::optional<Vec3>& startPosition = {});
 StepSettings<Zorvik::TargetedMovement> TargetedMovement(const Ref<Transform>& target, float duration,
                                                         const std::optional<Vec3>& startPosition = {});
 
