@@ -1,5 +1,6 @@
 #include "engine/content/TypeRegistry.h"
 #include "progression/branches/ProgressionManager.h"
+#include "progression/chunks/ChunkElements.h"
 #include "progression/guidance/ArrowInstance.h"
 #include "progression/guidance/DirectionalLine.h"
 #include "progression/guidance/IndicatorArrows.h"
@@ -10,6 +11,7 @@
 #include "progression/missions/MainQuestManager.h"
 #include "progression/missions/MissionModules.h"
 #include "progression/story/StoryCharacter.h"
+#include "progression/tutorials/TutorialManagers.h"
 #include "progression/worlds/GameManager.h"
 #include "progression/worlds/WorldExits.h"
 
@@ -23,6 +25,13 @@ void RegisterProgressionTypes(TypeRegistry& types) {
     types.Add<ProgressionManager>();
     types.Add<SubProgressionBranch>();
     types.Add<GameManager>();
+
+    types.Add<ChunkLoader>();
+    types.Add<ChunkManager>();
+    types.Add<EnableInChunkElement>();
+    types.Add<CustomTutorialManagerMap000>();
+    types.Add<CustomTutorialManagerMap001>();
+    types.Add<TutorialManager>();
 
     types.Add<AroundPlayerArrow>();
     types.Add<ArrowInstance>();

@@ -35,6 +35,10 @@
 #include "screens/upgrades/UpgradeHelperUnlockLine.h"
 #include "screens/upgrades/UpgradeHireContainer.h"
 #include "screens/upgrades/UpgradePopup.h"
+#include "screens/worldmap/QuitWorldPopup.h"
+#include "screens/worldmap/UIWorldMapIsland.h"
+#include "screens/worldmap/WorldMapBtnTopCanvas.h"
+#include "screens/worldmap/WorldMapPanel.h"
 
 namespace Zorvik {
 
@@ -48,6 +52,11 @@ void RegisterScreenTypes(TypeRegistry& types) {
     types.Add<SettingsPopup>();
     types.Add<GDPRPopup>();
     types.Add<OfflinePopup>();
+
+    types.Add<QuitWorldPopup>();
+    types.Add<UIWorldMapIsland>();
+    types.Add<WorldMapBtnTopCanvas>();
+    types.Add<WorldMapPanel>();
 
     types.Add<OpenUpgradePopupBtn>();
     types.Add<UpgradeBtnGroup>();

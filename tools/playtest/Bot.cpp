@@ -4,6 +4,7 @@
 #include "core/save/GameDatas.h"
 #include "engine/Essentials.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
@@ -15,6 +16,9 @@
 #include "progression/worlds/GameManager.h"
 #include "screens/startup/GDPRPopup.h"
 #include "services/ads/AdsManager.h"
+#include "screens/worldmap/UIWorldMapIsland.h"
+#include "screens/worldmap/WorldMapBtnTopCanvas.h"
+#include "screens/worldmap/WorldMapPanel.h"
 #include "stations/selling/MoneyStackInteractable.h"
 #include "stations/selling/SellingPoint.h"
 #include "ui/buttons/ZorvikButton.h"
@@ -58,13 +62,26 @@ Ref<AUIPopup> OpenPopup() {
     return windows->HaveAnActivePopup() ? windows->activePopup() : nullptr;
 }
 
+Ref<WorldMapPanel> OpenWorldMap() {
+    return Session::IsInWorld() ? UIManager::Instance()->currentPanel().As<WorldMapPanel>() : nullptr;
+}
+
+/// The first world with missions left; the current one if there is none.
+int WorldToPlay() {
+    const GameDatas& datas = GameDatas::current();
+    const std::vector<Ref<MissionLibrairy>>& libraries = MainQuestManager::Instance()->questLibrairies();
+    const auto unfinished = std::ranges::find_if(
+        libraries, [&](const auto& library) { return datas.OnMilestoneRead(library->Name()) >= 0; });
+    return unfinished == libraries.end() ? datas.currentMapIndex : int(unfinished - libraries.begin());
+}
+
 bool IsHandShown() {
     return TaskManager::Instance() && TaskManager::Instance()->IsUsingHand();
 }
 
 /// Whether something is in the way of steering.
 bool IsScreenCovered() {
-    return !Session::IsInWorld() || AdsManager::isWatchingAd() || OpenPopup() || IsHandShown() || !Fingers::CanSteer();
+    return !Session::IsInWorld() || AdsManager::isWatchingAd() || OpenPopup() || OpenWorldMap() || IsHandShown() || !Fingers::CanSteer();
 }
 
 /// The front-most button below an object that can be pressed, and plays no advert.
@@ -149,7 +166,7 @@ void Bot::Frame() {
 void Bot::Observe() {
     const double now = m_session.GameSeconds();
     const Ref<AUIPopup> popup = OpenPopup();
-    const std::string window = popup ? TypeName(typeid(*popup)) : IsHandShown() ? "hand" : "";
+    const std::string window = popup ? TypeName(typeid(*popup)) : IsHandShown() ? "hand" : OpenWorldMap() ? "map" : "";
     if (window != std::exchange(m_lastWindow, window) && !window.empty())
         m_dueShots.emplace_back(now + kWindowSettles, window);
     std::erase_if(m_dueShots, [&](const auto& shot) { return shot.first <= now && (Shoot(shot.second), true); });
@@ -223,6 +240,8 @@ void Bot::Think() {
     const Ref<MissionController> quest = RunningQuest();
     if (quest && quest->HasMissionEvent())
         Pursue(*quest);
+    else if (WorldToPlay() != GameDatas::current().currentMapIndex)
+        TapMapButton();
     else
         m_fingers.Wait(0.25);
 }
@@ -250,6 +269,8 @@ bool Bot::AnswerScreens() {
             m_fingers.Tap(point);
     } else if (const Ref<AUIPopup> popup = OpenPopup()) {
         AnswerPopup(*popup);
+    } else if (const Ref<WorldMapPanel> map = OpenWorldMap()) {
+        AnswerWorldMap(*map);
     }
     return true;
 }
@@ -277,6 +298,28 @@ void Bot::AnswerPopup(AUIPopup& popup) {
         m_fingers.Tap(button->GetObject());
     else
         m_fingers.Tap(RectTransform::Of(popup.GetObject())->ScreenCenter());
+}
+
+void Bot::AnswerWorldMap(WorldMapPanel& map) {
+    // A reveal or a journey is under way, or the list is still gliding.
+    if (!map.CanClick() || !map.IsStopped())
+        return;
+    const int world = WorldToPlay();
+    if (world == GameDatas::current().currentMapIndex)
+        return TapMapButton();
+
+    const Ref<UIWorldMapIsland> island = map.GetUIWorldMapIslandAtIndex(world);
+    if (m_fingers.Tap(island->TravelButton()->GetObject()))
+        return;
+    const Vec2 middle = Vec2(Screen::size()) / 2.0f;
+    const float offset = island->GetComponent<RectTransform>()->ScreenCenter().y - middle.y;
+    const Vec2 reach(0, std::clamp(offset / 2, -middle.y / 2, middle.y / 2));
+    m_fingers.Drag(middle + reach, middle - reach, 0.4);
+}
+
+void Bot::TapMapButton() {
+    m_fingers.Tap(UIManager::Instance()->GetTopCanvas<WorldMapBtnTopCanvas>()->WorldMapBtn()->GetObject());
+    m_fingers.Wait(0.5);
 }
 
 void Bot::Pursue(MissionController& quest) {

@@ -7,6 +7,7 @@ namespace Zorvik {
 
 class AUIPopup;
 class MissionController;
+class WorldMapPanel;
 
 /// Plays as a patient player would: answers the windows, follows the missions, and works for what they cost. It reads
 /// the game freely, but acts only through its Fingers, and never watches a rewarded video.
@@ -47,6 +48,8 @@ private:
     void Think();
     bool AnswerScreens();
     void AnswerPopup(AUIPopup& popup);
+    void AnswerWorldMap(WorldMapPanel& map);
+    void TapMapButton();
     void Pursue(MissionController& quest);
     void Shoot(const std::string& subject);
     bool IsFinished() const;

@@ -15,6 +15,8 @@ namespace {
 
 constexpr Bitmap::Pixel kInk{0x43, 0x30, 0x3F, 0xFF};
 constexpr int kIconSize = 256;
+constexpr int kLeastIconSize = 16;
+constexpr int kGreatestIconSize = 1024;
 /// Smaller copies would save nothing.
 constexpr float kLeastSide = 16;
 /// A copy is drawn up to this much larger than it is before the next size is made.
@@ -79,6 +81,7 @@ void Sprite::Describe(Fields& fields) {
     fields("image", m_image);
     fields("border", border);
     fields("bare", m_isBare);
+    fields("size", m_view.size);
     fields("yaw", m_view.yaw);
     fields("pitch", m_view.pitch);
     fields("roll", m_view.roll);
@@ -86,8 +89,12 @@ void Sprite::Describe(Fields& fields) {
 }
 
 void Sprite::Read(const DataNode& node, ContentReader& reader) {
-    Asset::Read(node, reader);
     m_view.size = kIconSize;
+    Asset::Read(node, reader);
+    if (m_view.size < kLeastIconSize || m_view.size > kGreatestIconSize) {
+        reader.Error(node, fmt::format("the size of an icon is {} to {} pixels", kLeastIconSize, kGreatestIconSize));
+        m_view.size = kIconSize;
+    }
     if (int(bool(node.Find("icon"))) + int(bool(node.Find("outlineOf"))) + int(bool(node.Find("image"))) != 1)
         reader.Error(node, "a sprite needs exactly one of icon, outlineOf and image");
     if (m_image && m_image->m_bytes.empty()) {
@@ -109,7 +116,7 @@ void Sprite::Check(ContentCheck& check) {
 }
 
 Vec2 Sprite::Size() const {
-    return m_icon || m_outlineOf ? Vec2(kIconSize) : Vec2(Original().width, Original().height);
+    return m_icon || m_outlineOf ? Vec2(float(m_view.size)) : Vec2(Original().width, Original().height);
 }
 
 AtlasRegion Sprite::Locate(float pixels) const {
@@ -159,9 +166,9 @@ Bitmap Sprite::RenderIcon() const {
 }
 
 std::string Sprite::IconKey() const {
-    return fmt::format("{} {} {} {} {} {} {}", static_cast<const void*>(m_icon.Get()),
+    return fmt::format("{} {} {} {} {} {} {} {}", static_cast<const void*>(m_icon.Get()),
                        static_cast<const void*>(m_outlineOf.Get()), m_isBare, m_view.yaw, m_view.pitch, m_view.roll,
-                       m_view.outlineWidth);
+                       m_view.outlineWidth, m_view.size);
 }
 
 Bitmap Sprite::Rasterize(int side) const {

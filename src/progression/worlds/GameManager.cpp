@@ -4,6 +4,9 @@
 #include "core/save/GameDatas.h"
 #include "engine/Essentials.h"
 #include "progression/missions/MainQuestManager.h"
+#include "screens/hud/GamePanel.h"
+#include "screens/worldmap/WorldMapBtnTopCanvas.h"
+#include "screens/worldmap/WorldMapPanel.h"
 #include "services/analytics/DustmeadowEvents.h"
 #include "services/analytics/ProgressionEvents.h"
 #include "stations/electricity/Electricity.h"
@@ -84,6 +87,8 @@ Routine GameManager::TravelBehindFade(int worldIndex) {
 void GameManager::ResetCurrentWorld() {
     Electricity::StopElectricity();
     UIManager::Instance()->CloseActivePopup();
+    if (UIManager::Instance()->currentPanel().As<WorldMapPanel>())
+        UIManager::Instance()->OpenPanel<GamePanel>({.showInstant = true});
     if (!map)
         return;
     map->playerEntity->inventory().As<PlayerInventoryEM>()->ClearUnsavedCurrencies();
@@ -109,6 +114,8 @@ void GameManager::SetupNewWorld(int worldIndex) {
     UIManager::Instance()->SetupTopCanvases();
     UIManager::Instance()->GetTopCanvas<CurrencyTopCanvas>()->DisplaySpecificCurrencyOnly(
         Currency::CurrentWorldMoney());
+    if (worldIndex > 0)
+        UIManager::Instance()->GetTopCanvas<WorldMapBtnTopCanvas>()->SetObjectActive(true);
     onWorldEntered();
     MainQuestManager::Instance()->StartMainQuests();
 }

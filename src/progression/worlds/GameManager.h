@@ -14,6 +14,7 @@ public:
 
     /// With a fade, the switch happens behind the covered screen some seconds later; without, inside this call.
     void GoToWorld(int worldIndex, bool useFade);
+    bool HasWorld(int worldIndex) const { return worldIndex >= 0 && worldIndex < int(maps.size()); }
 
     GameState State() const { return m_gameState; }
     void SetState(GameState state);
@@ -35,7 +36,6 @@ protected:
     void OnCreate() override;
 
 private:
-    bool HasWorld(int worldIndex) const { return worldIndex >= 0 && worldIndex < int(maps.size()); }
     Routine TravelBehindFade(int worldIndex);
     void ResetCurrentWorld();
     void SetupNewWorld(int worldIndex);

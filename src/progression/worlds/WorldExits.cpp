@@ -4,6 +4,7 @@
 #include "engine/Essentials.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
+#include "screens/worldmap/QuitWorldPopup.h"
 #include "stations/unlocking/WorldProgress.h"
 #include "ui/bubbles/WorldMessageDisplay.h"
 
@@ -65,6 +66,7 @@ void CarInteractable::Describe(Fields& fields) {
 
 void CarInteractable::Build() {
     SpringUp(*m_carTransform);
+    QuitWorldPopup::onQuitMap.AddStatic(&CarInteractable::OnQuitMap);
 }
 
 void CarInteractable::BuildFromLoad() {

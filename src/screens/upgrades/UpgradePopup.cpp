@@ -15,8 +15,10 @@
 #include "screens/upgrades/UpgradeDisplay.h"
 #include "screens/upgrades/UpgradeHelperUnlockLine.h"
 #include "screens/upgrades/UpgradeHireContainer.h"
+#include "screens/worldmap/WorldMapBtnTopCanvas.h"
 #include "stations/unlocking/HelperUnlocker.h"
 #include "ui/buttons/ZorvikButton.h"
+#include "ui/windows/UIManager.h"
 #include "world/input/TouchInput.h"
 #include "world/visuals/WorkerEM.h"
 
@@ -187,6 +189,8 @@ void UpgradePopup::ReorderHelper() {
 Routine UpgradePopup::ShowCR(float delay, bool instant) {
     if (delay != 0)
         co_await RealSeconds(delay);
+    if (WorldMapBtnTopCanvas::IsLearnt())
+        UIManager::Instance()->HideTopCanvas<WorldMapBtnTopCanvas>();
     ReorderHelper();
     m_hudOpenBtn->UpdateNotif();
     if (!newHelperIndexList.empty()) {
@@ -206,6 +210,8 @@ Routine UpgradePopup::ShowCR(float delay, bool instant) {
 Routine UpgradePopup::HideCR(float delay, bool instant) {
     m_lockHelperCR.Stop();
     m_isRevealing = false;
+    if (WorldMapBtnTopCanvas::IsLearnt())
+        UIManager::Instance()->ShowTopCanvas<WorldMapBtnTopCanvas>();
     co_await AClosablePopup::HideCR(delay, instant);
 }
 

@@ -1,6 +1,8 @@
 #include "stations/unlocking/WorldProgress.h"
 
 #include "core/save/GameDatas.h"
+#include "screens/worldmap/WorldMapBtnTopCanvas.h"
+#include "ui/windows/UIManager.h"
 
 namespace Zorvik::WorldProgress {
 
@@ -10,6 +12,7 @@ void CountPurchase() {
 }
 
 void AnnounceNextWorld() {
+    UIManager::Instance()->GetTopCanvas<WorldMapBtnTopCanvas>()->AnnounceNewWorld();
     GameDatas::current().hasNewFarmReadyToUnlock = true;
 }
 
