@@ -15,10 +15,10 @@
 #include "progression/missions/MainQuestManager.h"
 #include "progression/worlds/GameManager.h"
 #include "screens/startup/GDPRPopup.h"
-#include "services/ads/AdsManager.h"
 #include "screens/worldmap/UIWorldMapIsland.h"
 #include "screens/worldmap/WorldMapBtnTopCanvas.h"
 #include "screens/worldmap/WorldMapPanel.h"
+#include "services/ads/AdsManager.h"
 #include "stations/selling/MoneyStackInteractable.h"
 #include "stations/selling/SellingPoint.h"
 #include "ui/buttons/ZorvikButton.h"
@@ -81,7 +81,8 @@ bool IsHandShown() {
 
 /// Whether something is in the way of steering.
 bool IsScreenCovered() {
-    return !Session::IsInWorld() || AdsManager::isWatchingAd() || OpenPopup() || OpenWorldMap() || IsHandShown() || !Fingers::CanSteer();
+    return !Session::IsInWorld() || AdsManager::isWatchingAd() || OpenPopup() || OpenWorldMap() || IsHandShown() ||
+           !Fingers::CanSteer();
 }
 
 /// The front-most button below an object that can be pressed, and plays no advert.
