@@ -2,6 +2,7 @@
 #include "stations/nature/Orchard.h"
 #include "support/ToolTest.h"
 #include "ui/bubbles/WorldMessageDisplay.h"
+#include "services/rewards/InteractableRVManager.h"
 
 namespace Zorvik {
 namespace {
@@ -25,6 +26,21 @@ TEST_F(Nature, WithNoForgeInTheWorldATreeOnlyAsksForAnAxe) {
     EXPECT_TRUE(FindObject("Tree").GetComponentInChildren<WorldMessageDisplay>()->IsPlaying());
     EXPECT_EQ(HeldTool(), Tool::Type::None);
     EXPECT_FALSE(IsPointedAt("Tree"));
+}
+
+TEST_F(Nature, TheRewardBuffDoublesTheDamageOfASwing) {
+    BootWithTools(1);
+    const Ref<NatureDestroyable> tree = Find<NatureDestroyable>("Tree");
+    const auto nextDamage = [&] {
+        const int before = tree->HealthPoints();
+        EXPECT_TRUE(StepUntil([&] { return tree->HealthPoints() < before; }));
+        return before - tree->HealthPoints();
+    };
+    WalkTo(kBesideTree);
+    const int plain = nextDamage();
+    InteractableRVManager::Instance()->CreateSpot("Tools", RewardType::ToolDamage, 0, true);
+    InteractableRVManager::Instance()->OnRvWatched("Tools", RewardType::ToolDamage);
+    EXPECT_EQ(nextDamage(), 2 * plain);
 }
 
 TEST_F(Nature, TreesAndRocksFallPieceByPieceAndGrowBack) {
