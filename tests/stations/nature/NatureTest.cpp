@@ -1,8 +1,8 @@
+#include "services/rewards/InteractableRVManager.h"
 #include "stations/nature/NatureDestroyable.h"
 #include "stations/nature/Orchard.h"
 #include "support/ToolTest.h"
 #include "ui/bubbles/WorldMessageDisplay.h"
-#include "services/rewards/InteractableRVManager.h"
 
 namespace Zorvik {
 namespace {
