@@ -39,6 +39,7 @@ protected:
 
     /// Adds or replaces a content file, such as "templates/door.yaml", for this run and later ones.
     void AddFile(const std::string& path, std::string_view text);
+    bool HasAddedFile(const std::string& path) const { return m_files.Contains(path); }
     /// Instantiates an object written as in a template file. The text may be indented.
     SceneObject& Spawn(std::string_view yaml);
     /// The same, and returns its first `T`.

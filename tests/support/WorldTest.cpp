@@ -26,6 +26,9 @@ children:
   - {base: game/worlds, components: [GameManager: {maps: [worlds/test_m_001, worlds/test_m_002]}]}
 )";
 
+constexpr std::string_view kNoMissions =
+    "components: [LoadingElement: {m_priority: 40}, MainQuestManager: {m_useUpgradeTutorial: true}]";
+
 std::string FlatWorld(std::string_view id, std::string_view objects) {
     return fmt::format(R"(
 base: worlds/base
@@ -64,6 +67,9 @@ void WorldTest::BootWorld(std::string_view objects, std::string_view secondWorld
     AddFile("templates/worlds/test_m_001.yaml", FlatWorld("m_001", objects));
     AddFile("templates/worlds/test_m_002.yaml", FlatWorld("m_002", secondWorldObjects));
     AddFile("scenes/GameScene.yaml", kScene);
+    // The shipped missions are about the shipped worlds.
+    if (const std::string quests = "templates/loading/main_quest.yaml"; !HasAddedFile(quests))
+        AddFile(quests, kNoMissions);
     Boot();
 }
 
