@@ -1,15 +1,21 @@
 #include "allocations/AllocationCounter.h"
+#include "core/economy/Currency.h"
 #include "core/economy/StructureInterfaces.h"
-#include "core/loading/LoadingManager.h"
 #include "core/save/GameDatas.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Rendering.h"
-#include "playtest/Commands.h"
-#include "playtest/Farmhand.h"
+#include "playtest/Bot.h"
 #include "playtest/Survey.h"
 #include "progression/worlds/GameManager.h"
+#include "stations/animals/PaddockManager.h"
+#include "stations/fields/FieldInteractables.h"
+#include "world/entities/Entity.h"
+#include "world/missions/MissionTarget.h"
+#include "world/stacks/StackEM.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <numeric>
@@ -19,82 +25,134 @@ namespace {
 
 /// Game seconds in which the helpers get to work and the queues fill.
 constexpr double kWarmUp = 90;
-/// Drawing every frame of a tour would take minutes.
-constexpr int kDrawEvery = 6;
+/// Game seconds after which a chore is given up.
+constexpr double kLongestChore = 60;
 
-double MillisecondsOf(const std::function<void()>& work) {
-    const RealClock clock;
-    const double start = clock.Now();
-    work();
-    return (clock.Now() - start) * 1000;
+/// Of all the process's threads.
+double ProcessorMilliseconds() {
+    return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
 }
 
-double Mean(const std::vector<double>& values) {
-    return std::accumulate(values.begin(), values.end(), 0.0) / double(std::max<size_t>(values.size(), 1));
+/// How long each run of some work took.
+class Timings {
+public:
+    template <class Work>
+    void Measure(Work work) {
+        const RealClock clock;
+        const double processorStart = ProcessorMilliseconds();
+        const double start = clock.Now();
+        work();
+        m_milliseconds.push_back((clock.Now() - start) * 1000);
+        m_processorMilliseconds += ProcessorMilliseconds() - processorStart;
+    }
+
+    double Count() const { return double(m_milliseconds.size()); }
+    double Mean() const { return std::reduce(m_milliseconds.begin(), m_milliseconds.end()) / Count(); }
+    double Percentile99() {
+        std::ranges::sort(m_milliseconds);
+        return m_milliseconds.at(m_milliseconds.size() * 99 / 100);
+    }
+    /// With the processor's time, which other programs hardly change.
+    std::string Summary() const {
+        return fmt::format("{:.3f} ms ({:.3f} of processor time)", Mean(), m_processorMilliseconds / Count());
+    }
+
+private:
+    std::vector<double> m_milliseconds;
+    double m_processorMilliseconds = 0;
+};
+
+/// Runs a part of the benchmark in a copy of this process, so that it finds no memory and no cache from another part.
+Report InFreshProcess(const std::function<Report()>& part) {
+    const std::unique_ptr<FILE, decltype(&std::fclose)> result(std::tmpfile(), &std::fclose);
+    std::fflush(stdout);
+    const pid_t child = result ? fork() : -1;
+    if (child < 0)
+        throw std::system_error(errno, std::generic_category(), "cannot start a process");
+    if (child == 0) {
+        Report report;
+        try {
+            report = part();
+        } catch (const TimeIsUp&) {
+            fmt::print("The time is up before everything is measured.\n");
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "playtest: {}\n", error.what());
+        }
+        fmt::print(result.get(), "{}", report.figures.dump());
+        std::fflush(nullptr);
+        // The session and its temporary folder are the parent's to clean up.
+        std::_Exit(report.isSuccess ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        throw std::runtime_error("a part of the benchmark crashed");
+    std::rewind(result.get());
+    return {nlohmann::ordered_json::parse(result.get()), WEXITSTATUS(status) == EXIT_SUCCESS};
 }
 
-double Percentile99(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values.at(values.size() * 99 / 100);
-}
-
+/// Makes each world as busy as a player can, and measures a walk through it. It keeps the worst of each figure.
 class Benchmark {
 public:
-    explicit Benchmark(Session& session)
-        : m_session(session), m_fingers([&session] { session.Frame(); }), m_farmhand(m_fingers) {
-        m_farmhand.onErrand = [](const std::string&) {};
-    }
+    explicit Benchmark(Session& session) : m_session(session), m_bot(session, {}) {}
 
-    void MeasureSimulation() {
+    Report MeasureSimulation() {
         m_session.Start();
         ForEachWorld([this] {
-            std::vector<double> times;
+            Timings frames;
             size_t allocations = 0;
-            const std::function<void()> frame = [&] {
-                const AllocationCounter counter;
-                Engine::Get().RunFrame();
-                allocations += counter.Count();
-            };
-            Tour([&] { times.push_back(MillisecondsOf(frame)); });
-            KeepWorst("sim_ms_mean", Mean(times));
-            KeepWorst("sim_ms_p99", Percentile99(times));
-            KeepWorst("allocations_per_frame", double(allocations) / double(times.size()));
+            Tour([&] {
+                frames.Measure([&] {
+                    const AllocationCounter counter;
+                    Engine::Get().RunFrame();
+                    allocations += counter.Count();
+                });
+            });
+            fmt::print("  a frame is simulated in {}, with {:.1f} allocations\n", frames.Summary(),
+                       double(allocations) / frames.Count());
+            KeepWorst("sim_ms_mean", frames.Mean());
+            KeepWorst("sim_ms_p99", frames.Percentile99());
+            KeepWorst("allocations_per_frame", double(allocations) / frames.Count());
         });
-        m_session.Quit();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        KeepWorst("peak_rss_mb", double(usage.ru_maxrss) / 1024);
+        return Finish();
     }
 
-    /// `processMilliseconds` is what the process took to reach main.
-    void MeasureDrawing(double processMilliseconds) {
-        KeepWorst("startup_ms", processMilliseconds + MillisecondsOf([this] {
-                                    m_session.Start();
-                                    Rendering::RequireContext();
-                                    while (!Map::Current()) {
-                                        m_session.Frame();
-                                        Draw();
-                                    }
-                                }));
+    /// `millisecondsBeforeMain` is what the process took to get going.
+    Report MeasureDrawing(double millisecondsBeforeMain) {
+        Timings startup;
+        startup.Measure([this] {
+            m_session.Start();
+            Rendering::RequireContext();
+            while (!Map::Current()) {
+                m_session.Frame();
+                Draw();
+            }
+        });
+        fmt::print("The first frame of the world is drawn {:.0f} ms + {} after the start\n", millisecondsBeforeMain,
+                   startup.Summary());
+        KeepWorst("startup_ms", millisecondsBeforeMain + startup.Mean());
+
         ForEachWorld([this] {
-            std::vector<double> times;
-            int frame = 0;
+            // Nothing was drawn while the world was made busy, so this frame has all of that to catch up on.
             Draw();
+            Timings frames;
+            RenderStatistics most;
             Tour([&] {
                 Engine::Get().RunFrame();
-                if (++frame % kDrawEvery != 0)
-                    return;
-                times.push_back(MillisecondsOf(Draw));
-                KeepWorst("draw_calls", Rendering::statistics().drawCalls);
-                KeepWorst("triangles", Rendering::statistics().triangles);
+                frames.Measure(Draw);
+                most.drawCalls = std::max(most.drawCalls, Rendering::statistics().drawCalls);
+                most.triangles = std::max(most.triangles, Rendering::statistics().triangles);
             });
-            KeepWorst("draw_ms_mean", Mean(times));
+            fmt::print("  a frame is drawn in {}, with at most {} calls and {} triangles\n", frames.Summary(),
+                       most.drawCalls, most.triangles);
+            KeepWorst("draw_ms_mean", frames.Mean());
+            KeepWorst("draw_calls", most.drawCalls);
+            KeepWorst("triangles", most.triangles);
         });
-        m_session.Quit();
+        return Finish();
     }
-
-    void KeepWorst(const char* key, double value) {
-        figures[key] = std::max(figures.value(key, 0.0), Round(value * 1000) / 1000);
-    }
-
-    nlohmann::ordered_json figures = nlohmann::ordered_json::object();
 
 private:
     static void Draw() {
@@ -104,15 +162,53 @@ private:
 
     /// Every world that the save has reached, ending in the one where it was.
     void ForEachWorld(const std::function<void()>& measure) {
-        while (!Session::IsInWorld())
-            m_session.Frame();
+        Repeat([](Farmhand&) {}, Session::IsInWorld);
         const int home = GameDatas::current().currentMapIndex;
         const int count = GameDatas::current().highestMapUnlocked + 1;
         for (int i = 1; i <= count; ++i) {
             GameManager::Instance()->GoToWorld((home + i) % count, false);
-            m_fingers.Wait(kWarmUp);
+            MakeBusy();
             measure();
         }
+    }
+
+    /// Animals and stocks are not saved, so a world starts out quiet.
+    void MakeBusy() {
+        for (const double end = m_session.GameSeconds() + kWarmUp; m_session.GameSeconds() < end;)
+            m_bot.RunErrand([](Farmhand& farmhand) { farmhand.Earn(); });
+
+        int animals = 0;
+        for (const Ref<PaddockManager>& paddock : Survey::All<PaddockManager>()) {
+            Stock(*paddock);
+            animals += paddock->AnimalCount();
+        }
+        const StackEM& stack = *Survey::Player().Stack();
+        const CurrencyType crop = Map::Current()->GetComponentInChildren<PlantCutInteractable>()->currencyType;
+        Repeat([crop](Farmhand& farmhand) { farmhand.Obtain(crop); }, [&] { return stack.IsFull(); });
+        fmt::print("{}: {} people and animals, {} of them in paddocks; the player sets off with {} goods\n",
+                   Map::Current()->Name(), Survey::All<Entity>().size(), animals, stack.Items().size());
+    }
+
+    /// Brings in every animal that there is to catch, and a load of food.
+    void Stock(PaddockManager& paddock) {
+        for (const Ref<MissionTarget>& input : paddock.GetComponentsInChildren<MissionTarget>()) {
+            const CurrencyType good = Survey::GoodOf(*input);
+            if (input->verbType != VerbType::Spend || good == CurrencyType::Unknown)
+                continue;
+            const auto supply = [&](Farmhand& farmhand) { farmhand.Supply(input); };
+            if (good == CurrencyType::Chicken || good == CurrencyType::Duck || good == CurrencyType::Cow) {
+                Repeat(supply,
+                       [&] { return Survey::Carried(good) == 0 && Survey::Targets(VerbType::Get, good).empty(); });
+            } else {
+                Repeat(supply, [&] { return Survey::Carried(good) > 0; });
+                m_bot.RunErrand(supply);
+            }
+        }
+    }
+
+    void Repeat(const std::function<void(Farmhand&)>& errand, const std::function<bool()>& isDone) {
+        for (const double end = m_session.GameSeconds() + kLongestChore; !isDone() && m_session.GameSeconds() < end;)
+            m_bot.RunErrand(errand);
     }
 
     /// Walks past every station, always on to the nearest.
@@ -120,42 +216,47 @@ private:
         std::vector<Ref<Component>> stops;
         for (const Ref<IBuildableStructure>& station : Survey::All<IBuildableStructure>())
             stops.push_back(station.As<Component>());
+        const size_t stopCount = stops.size();
+        const double start = m_session.GameSeconds();
         std::swap(m_session.runFrame, runFrame);
-        m_fingers.Wait(1);
         while (const Ref<Component> stop = Survey::Nearest(stops, [](const Component&) { return true; })) {
-            m_farmhand.StandAt(stop->GetTransform());
-            RemoveFirst(stops, stop);
+            if (m_bot.RunErrand([&](Farmhand& farmhand) { farmhand.StandAt(stop->GetTransform()); }))
+                RemoveFirst(stops, stop);
         }
         std::swap(m_session.runFrame, runFrame);
+        fmt::print("  the walk past {} stations takes {:.0f} s\n", stopCount, m_session.GameSeconds() - start);
+    }
+
+    void KeepWorst(const char* key, double value) {
+        m_figures[key] = std::max(m_figures.value(key, 0.0), Round(value * 1000) / 1000);
+    }
+
+    Report Finish() {
+        m_session.Quit();
+        return {m_figures, m_session.ErrorCount() == 0};
     }
 
     Session& m_session;
-    Fingers m_fingers;
-    Farmhand m_farmhand;
+    Bot m_bot;
+    nlohmann::ordered_json m_figures = nlohmann::ordered_json::object();
 };
 
 } // namespace
 
 Report Bench(Session& session) {
-    const double processMilliseconds = 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
+    const double millisecondsBeforeMain = ProcessorMilliseconds();
     if (!std::filesystem::exists(session.Options().dataFolder / GameDatas::defaultSaveFile)) {
-        if (Report playthrough = Play(session, {}); !playthrough.isSuccess)
+        if (Report playthrough = InFreshProcess([&] { return Play(session, {}); }); !playthrough.isSuccess)
             return playthrough;
     }
 
-    Benchmark benchmark(session);
-    try {
-        benchmark.MeasureSimulation();
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        benchmark.KeepWorst("peak_rss_mb", double(usage.ru_maxrss) / 1024);
-        benchmark.MeasureDrawing(processMilliseconds);
-    } catch (const TimeIsUp&) {
-        fmt::print("The time is up before everything is measured.\n");
-        return {benchmark.figures, false};
-    }
-    benchmark.figures["errors"] = session.ErrorCount();
-    return {benchmark.figures, session.ErrorCount() == 0};
+    Report report = InFreshProcess([&] { return Benchmark(session).MeasureSimulation(); });
+    if (!report.isSuccess)
+        return report;
+    const Report drawing = InFreshProcess([&] { return Benchmark(session).MeasureDrawing(millisecondsBeforeMain); });
+    if (drawing.figures.is_object())
+        report.figures.update(drawing.figures);
+    return {report.figures, drawing.isSuccess};
 }
 
 } // namespace Zorvik

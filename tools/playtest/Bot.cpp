@@ -131,6 +131,7 @@ Bot::Bot(Session& session, PlayOptions options)
 }
 
 Report Bot::Play() {
+    m_isFollowingMissions = true;
     m_session.Start();
     try {
         while (!IsFinished()) {
@@ -150,6 +151,20 @@ Report Bot::Play() {
     return MakeReport();
 }
 
+bool Bot::RunErrand(const std::function<void(Farmhand&)>& errand) {
+    m_assumed.reset();
+    if (AnswerScreens())
+        return false;
+    m_assumed = Situation::Now();
+    try {
+        errand(m_farmhand);
+    } catch (const Rethink&) {
+        m_fingers.Lift();
+        return false;
+    }
+    return true;
+}
+
 void Bot::Frame() {
     if (m_options.restartEvery > 0 && m_session.GameSeconds() >= m_nextRestart) {
         m_nextRestart += m_options.restartEvery;
@@ -159,7 +174,8 @@ void Bot::Frame() {
         throw Rethink();
     }
     m_session.Frame();
-    Observe();
+    if (m_isFollowingMissions)
+        Observe();
     if (IsFinished() || (m_assumed && *m_assumed != Situation::Now()))
         throw Rethink();
 }

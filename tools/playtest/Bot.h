@@ -17,6 +17,9 @@ public:
 
     /// Until the missions asked for are done, or it is stuck, or the time is up. Then it quits the game.
     Report Play();
+    /// In a running game, and whatever the mission is: answers the windows, then runs an errand. False if something
+    /// broke it off.
+    bool RunErrand(const std::function<void(Farmhand&)>& errand);
 
 private:
     /// Thrown by a frame to break an errand off.
@@ -63,6 +66,7 @@ private:
     std::optional<Situation> m_assumed;
     std::string m_errand;
     double m_nextRestart;
+    bool m_isFollowingMissions = false;
 
     int m_missionsDone = -1;
     int m_missionsTotal = 0;
