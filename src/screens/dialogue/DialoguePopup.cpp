@@ -35,6 +35,8 @@ void DialoguePopup::Describe(Fields& fields) {
 void DialoguePopup::Check(ContentCheck& check) {
     if (m_SideArray.size() != 2 || m_nextBtnGraphicArray.size() != 2)
         check.Error("m_SideArray and m_nextBtnGraphicArray need two entries each");
+    else if (!m_SideArray.front()->m_isLeftSide || m_SideArray.back()->m_isLeftSide)
+        check.Error("m_SideArray lists the left side, then the right");
 }
 
 void DialoguePopup::OnCreate() {

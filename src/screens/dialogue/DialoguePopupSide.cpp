@@ -17,6 +17,7 @@ constexpr Color kDimmed{0.5f, 0.5f, 0.5f, 0.5f};
 } // namespace
 
 void DialoguePopupSide::Describe(Fields& fields) {
+    fields("m_isLeftSide", m_isLeftSide);
     fields.Required("m_nameBackRTV", m_nameBackRTV);
     fields.Required("m_nameBackGraphic", m_nameBackGraphic);
     fields.Required("m_nameText", m_nameText);

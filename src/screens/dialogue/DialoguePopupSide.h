@@ -26,6 +26,8 @@ public:
     void Hide(bool skipAnimation) const;
     void ResetSavedCharacter() { m_currentCharacter = nullptr; }
 
+    bool m_isLeftSide = true;
+
 private:
     void Show(bool skipAnimation) const;
     void TintPicture(Color color, bool skipAnimation);

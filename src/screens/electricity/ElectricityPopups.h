@@ -11,6 +11,10 @@ class RectTransform;
 
 /// Explains the water wheel, which works once this has been closed.
 class ElectricityTutoPopup final : public AClosablePopup {
+public:
+    /// It has nothing to set up.
+    void Init() const {}
+
 protected:
     bool UsesPanelRoutine() const override { return true; }
 };

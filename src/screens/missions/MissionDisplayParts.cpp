@@ -22,6 +22,7 @@ void MissionDisplayTitle::Init(MissionDisplayController& display) {
 }
 
 void MissionDisplayIcon::Describe(Fields& fields) {
+    fields("m_background", m_background);
     fields("m_contextIconImg", m_contextIconImg);
     fields("m_contextIconOutlineImg", m_contextIconOutlineImg);
 }

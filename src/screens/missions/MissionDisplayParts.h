@@ -6,6 +6,7 @@ namespace Zorvik {
 
 class CounterDisplay;
 class CurrencyDisplay;
+class Graphic;
 class Image;
 class Text;
 
@@ -26,6 +27,8 @@ public:
     void Init(MissionDisplayController& display) override;
 
 private:
+    /// Left as it is authored.
+    Ref<Graphic> m_background;
     Ref<Image> m_contextIconImg;
     Ref<Image> m_contextIconOutlineImg;
 };

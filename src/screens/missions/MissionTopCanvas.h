@@ -16,6 +16,12 @@ public:
     void ResetToHiddenState() override { GoToPose(kHidden, 0.0f); }
 
     void ShowNewObjective(const MissionData& data);
+    /// Plays the presentation for `m_debugMissionData`, to try the poses out. The card keeps what it shows.
+    void ShowMissionDebug() { ShowNewObjective(m_debugMissionData); }
+    /// The card's own hint button does the work.
+    void OnMissionHintButtonClicked() const {}
+
+    MissionData m_debugMissionData;
 
 private:
     /// The poses of the animator.

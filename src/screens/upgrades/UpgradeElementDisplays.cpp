@@ -2,6 +2,7 @@
 
 #include "core/economy/Upgrades.h"
 #include "engine/Essentials.h"
+#include "engine/content/Content.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -75,6 +76,11 @@ void UpgradeStatsDisplay::Describe(Fields& fields) {
     fields("m_arrowGo", m_arrowGo);
     fields("m_nextText", m_nextText);
     fields("m_showNextValue", m_showNextValue);
+}
+
+void UpgradeStatsDisplay::Check(ContentCheck& check) {
+    if (m_showNextValue && !(m_arrowGo && m_nextText))
+        check.Error("m_showNextValue needs m_arrowGo and m_nextText");
 }
 
 void UpgradeStatsDisplay::UpdateDisplay(bool) {

@@ -73,6 +73,7 @@ private:
 class UpgradeStatsDisplay : public APunchedUpgradeDisplay {
 public:
     void Describe(Fields& fields) override;
+    void Check(ContentCheck& check) override;
     void UpdateDisplay(bool instant) override;
 
 private:

@@ -5,8 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/Essentials.h"
 #include "engine/particles/ParticleSystem.h"
-#include "services/ads/AdsManager.h"
 #include "ui/animation/RectTransformAnimation.h"
+#include "ui/buttons/VideoOffer.h"
 #include "ui/buttons/ZorvikButton.h"
 #include "ui/visibility/ARectTransformVisibility.h"
 
@@ -63,13 +63,7 @@ void UpgradeHireContainer::OnClickHireBtn() {
 
 void UpgradeHireContainer::OnClickHireRVBtn() {
     onSetCanClickAction(false);
-    if (m_hireRVBtn->useFakeRV && !m_hireRVBtn->FakeRVAlreadyUsed()) {
-        m_hireRVBtn->SetFakeRVAlreadyUsed(true);
-        m_hireRVBtn->UpdateAdDisplay();
-        PlayPurchase();
-        return;
-    }
-    AdsManager::ShowRewardedVideo({this, &UpgradeHireContainer::OnVideoEnded}, "hireHelper_RV");
+    TakeVideoOffer(*m_hireRVBtn, {this, &UpgradeHireContainer::OnVideoEnded}, "hireHelper_RV");
 }
 
 void UpgradeHireContainer::OnVideoEnded(RewardedVideoEvent result) {

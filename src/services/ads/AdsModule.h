@@ -20,6 +20,7 @@ public:
     virtual bool IgnoreLoading() const { return false; }
 };
 
+/// The advert modules to load, in order.
 class AdsModuleRegister : public ModuleElementRegister<AdsModule> {};
 
 } // namespace Zorvik

@@ -22,11 +22,11 @@ BannerSlot::Position ConfiguredBannerPosition() {
 void RuxaAdsModule::Load() {
     m_availabilityTime = Time::Now();
     ListenToInterstitials();
-    RequestFirst(&RuxaAdsModule::LoadInterstitial, "Interstitials");
+    RequestFirst(&RuxaAdsModule::LoadInterstitial, "Failed Load Interstitials : Please Check Ad Unit");
     ListenToRewardedVideos();
-    RequestFirst(&RuxaAdsModule::LoadRewardedAd, "Rewarded");
+    RequestFirst(&RuxaAdsModule::LoadRewardedAd, "Failed Load Rewarded : Please Check Ad Unit");
     ListenToBanners();
-    RequestFirst(&RuxaAdsModule::LoadBanners, "banners");
+    RequestFirst(&RuxaAdsModule::LoadBanners, "Failed Load banners : Please Check Ad Unit");
     Log::Warning("INTER, REWARD, BANNER MODULE LOADED");
 
     if (PublisherKit::Get().isInitialized())
@@ -94,11 +94,11 @@ void RuxaAdsModule::UpdateBannerPosition() const {
     PublisherKit::Get().banner.SetPosition(ConfiguredBannerPosition());
 }
 
-void RuxaAdsModule::RequestFirst(Request request, std::string_view kind) const {
+void RuxaAdsModule::RequestFirst(Request request, std::string_view failure) const {
     try {
         (this->*request)();
     } catch (const std::exception&) {
-        Log::Info("Failed Load {} : Please Check Ad Unit", kind);
+        Log::Info("{}", failure);
     }
 }
 

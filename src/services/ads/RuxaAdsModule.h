@@ -27,7 +27,7 @@ private:
     void LoadRewardedAd() const;
     void LoadBanners() const;
     void UpdateBannerPosition() const;
-    void RequestFirst(Request request, std::string_view kind) const;
+    void RequestFirst(Request request, std::string_view failure) const;
     /// Counts a failed load and repeats the request after 2, 4, 8... seconds of game time.
     void OnLoadEnded(bool isAvailable, int& retryAttempt, Request request);
 

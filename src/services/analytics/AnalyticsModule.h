@@ -30,6 +30,7 @@ public:
     bool allowGenericEvents = true;
 };
 
+/// The analytics modules to load, in order.
 class AnalyticsModuleRegister : public ModuleElementRegister<AnalyticsModule> {};
 
 } // namespace Zorvik

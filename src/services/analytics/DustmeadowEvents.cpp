@@ -16,7 +16,10 @@ void DustmeadowEvents::EnterWorld(const std::string& worldName, int worldIndex) 
     AnalyticsManager::SendEvent("enter_world", {{"world_name", worldName}, {"world_index", worldIndex}});
 }
 
-void DustmeadowEvents::CatchAnimal(const std::string& animalType) {
+void DustmeadowEvents::CatchAnimal(std::string animalType) {
+    constexpr std::string_view kDropped = "Currency";
+    if (const size_t start = animalType.find(kDropped); start != std::string::npos)
+        animalType.erase(start, kDropped.size());
     AnalyticsManager::SendEvent("catch_animal", {{"animal_type", animalType}});
 }
 

@@ -13,7 +13,8 @@ class DustmeadowEvents : public AnalyticsEvent {
 public:
     /// Sends nothing for the world that was entered last, even after a restart.
     static void EnterWorld(const std::string& worldName, int worldIndex);
-    static void CatchAnimal(const std::string& animalType);
+    /// Takes the name of a good, and reports "OysterCurrency" as "Oyster".
+    static void CatchAnimal(std::string animalType);
     static void IncubatorSpawnedAnimal(const std::string& animalType);
     static void WaterWheelBoostActivation();
     static void WaterWheelProduction(const OrderedMap<CurrencyType, int>& production);

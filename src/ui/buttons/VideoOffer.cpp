@@ -13,6 +13,7 @@ void TakeVideoOffer(ZorvikButton& button, const Callback<RewardedVideoEvent>& on
     if (!HasFreeUse(button))
         return AdsManager::ShowRewardedVideo(onEvent, placement);
     button.SetFakeRVAlreadyUsed(true);
+    button.UpdateAdDisplay();
     onEvent(RewardedVideoEvent::Rewarded);
 }
 

@@ -5,6 +5,7 @@
 #include "services/ServicesTest.h"
 #include "services/backends/AdvertCard.h"
 #include "services/backends/PublisherKit.h"
+#include "services/rewards/InteractableRVManager.h"
 #include "support/GameTest.h"
 #include "support/Gestures.h"
 
@@ -183,6 +184,14 @@ TEST_F(AdsManagerTest, TheBannerStartsByItselfAfterItsRemoteDelay) {
 
     LoadingManager::despawned = false;
     EXPECT_FALSE(AdsManager::IsBannerReady());
+}
+
+TEST_F(AdsManagerTest, ASecondManagerDoesNotListenOnItsWayOut) {
+    LoadAds();
+    const AdsManager& second = *Instantiate(Content::Get().Load<AdsManager>("loading/ads"));
+    InteractableRVManager::onRewardBuffEnd("Tools");
+    EXPECT_EQ(AdsManager::Instance()->lastInterWatchTime, Time::Now());
+    EXPECT_LT(second.lastInterWatchTime, 0);
 }
 
 using AdsInTheGame = GameTest;

@@ -59,6 +59,7 @@ TEST_F(EventCatalogueTest, EachCallWritesItsLine) {
         {[] { Farm::EnterWorld("world_2", 2); }, R"(enter_world {"world_name":"world_2","world_index":2})"},
         {[] { Farm::EnterWorld("world_1", 1); }, R"(enter_world {"world_name":"world_1","world_index":1})"},
         {[] { Farm::CatchAnimal("Cow"); }, R"(catch_animal {"animal_type":"Cow"})"},
+        {[] { Farm::CatchAnimal("OysterCurrency"); }, R"(catch_animal {"animal_type":"Oyster"})"},
         {[] { Farm::IncubatorSpawnedAnimal("Chicken"); }, R"(incubator_spawned_animal {"animal_type":"Chicken"})"},
         {[] { Farm::WaterWheelBoostActivation(); }, "water_wheel_boost {}"},
         {[] {

@@ -7,6 +7,7 @@
 #include "progression/worlds/GameManager.h"
 #include "screens/rewards/BuffDisplays.h"
 #include "screens/rewards/InterstitialWarningTopCanvas.h"
+#include "screens/rewards/RewardAssets.h"
 #include "screens/rewards/RewardedVideoPopup.h"
 #include "screens/settings/SettingsPopup.h"
 #include "services/ads/AdsManager.h"
@@ -190,6 +191,30 @@ TEST_F(Rewards, FreeBootsWaitWhileThePlayerStandsAtThemAndCostNothing) {
     unvisited->Init(1);
     StepSeconds(6);
     EXPECT_FALSE(item || unvisited);
+}
+
+TEST_F(Rewards, AnAmountIsThatOfTheNearestLevelListedAndNothingIfNoneIs) {
+    BootManagers();
+    CurrencyRewardConfig config;
+    EXPECT_EQ(config.GetReward(), 0);
+    config.reward = {10, 20};
+    for (const auto& [level, amount] : {std::pair(0, 10), std::pair(2, 20), std::pair(7, 20)}) {
+        Datas().progressionLevel = level;
+        EXPECT_EQ(config.GetReward(), amount) << level;
+    }
+}
+
+TEST_F(Rewards, AnAssetIsReceivedAtOnceOrWhenItsIconsHaveLanded) {
+    AddFile("assets/logs.yaml", "{type: CurrencyReward, m_currency: Wood, m_amount: 12}");
+    BootWorld();
+    const Ref<ARewardAsset> logs = Content::Get().Load<ARewardAsset>("logs");
+    std::vector<uint64_t> heldOnReceipt;
+    const Callback<> note(logs, [&] { heldOnReceipt.push_back(Balance(CurrencyType::Wood)); });
+    logs->GiveReward(note, {});
+    logs->GiveReward(note, Player().GetTransform());
+    EXPECT_THAT(heldOnReceipt, testing::ElementsAre(12));
+    StepSeconds(4);
+    EXPECT_THAT(heldOnReceipt, testing::ElementsAre(12, 24));
 }
 
 class Interstitials : public Rewards {

@@ -9,10 +9,8 @@
 #include "screens/upgrades/UpgradeDotGaugeDisplay.h"
 #include "screens/upgrades/UpgradeHireContainer.h"
 #include "services/ads/AdsManager.h"
-#include "support/Gestures.h"
-#include "support/WorldTest.h"
+#include "support/ScreenTest.h"
 #include "ui/buttons/ZorvikButton.h"
-#include "ui/windows/UIManager.h"
 #include "world/missions/MissionTarget.h"
 #include "world/visuals/WorkerEM.h"
 
@@ -22,9 +20,9 @@ namespace {
 using enum CurrencyType;
 
 /// The shipped popup and player upgrades. Ann to Eve can be hired in the first world and Zed in the second, for 10.
-class Upgrades : public WorldTest {
+class Upgrades : public ScreenTest {
 protected:
-    void Play(std::string_view missions = {}) {
+    void BootWith(std::string_view missions = {}) {
         std::string unlockers[2];
         for (const std::string_view name : kHelpers) {
             const int world = name == "Zed";
@@ -55,8 +53,8 @@ protected:
         StepSeconds(4);
     }
 
-    static Ref<UpgradePopup> Popup() { return UIManager::Instance()->GetPopup<UpgradePopup>(); }
-    static Ref<ZorvikButton> HudButton() { return UIManager::Instance()->GetPanel<GamePanel>()->UpgradeBtn(); }
+    static Ref<UpgradePopup> Popup() { return Windows().GetPopup<UpgradePopup>(); }
+    static Ref<ZorvikButton> HudButton() { return Windows().GetPanel<GamePanel>()->UpgradeBtn(); }
     static SceneObject& Part(std::string_view row, std::string_view name = {}) {
         SceneObject& found = *Popup()->GetObject().FindDescendant(row);
         return name.empty() ? found : *found.FindDescendant(name);
@@ -80,10 +78,6 @@ protected:
         Datas().FindRecord(helper)->SetState(UnlockableState::Locked);
     }
 
-    void Tap(const SceneObject& object, double thenSeconds = 0.5) {
-        Gestures::Tap(object);
-        StepSeconds(thenSeconds);
-    }
     void Open(double thenSeconds = 0.5) { Tap(HudButton()->GetObject(), thenSeconds); }
     void Leave() {
         Gestures::Hit(Key::Back);
@@ -95,7 +89,7 @@ protected:
 
 TEST_F(Upgrades, LevelsAreBoughtUpToTheLastAndOnlyWithTheMoneyForThem) {
     EditSettings([](GameConfig& config) { config.app.enableAds = false; });
-    Play();
+    BootWith();
     const AUpgradeAsset& speed = AssetOf("SpeedRow");
     Open();
     Datas().AddCurrency(MoneyWorld001, speed.GetPrice(0) + 1);
@@ -119,7 +113,7 @@ TEST_F(Upgrades, LevelsAreBoughtUpToTheLastAndOnlyWithTheMoneyForThem) {
 }
 
 TEST_F(Upgrades, OnlyAVideoWatchedToItsEndGivesAFreeLevel) {
-    Play();
+    BootWith();
     Open();
     Tap(Part("SpeedRow", "VideoButton"));
     EXPECT_FALSE(Popup()->CanClick());
@@ -135,7 +129,7 @@ TEST_F(Upgrades, OnlyAVideoWatchedToItsEndGivesAFreeLevel) {
 
 TEST_F(Upgrades, AfterTravelPricesAndNeedsAreInTheNewWorldsMoney) {
     EditSave([](GameDatas& datas) { datas.currencies[MoneyWorld001] = 100'000; });
-    Play();
+    BootWith();
     Offer("Ann");
     Open(2);
     Tap(Part("PlayerTab"));
@@ -158,7 +152,7 @@ TEST_F(Upgrades, AfterTravelPricesAndNeedsAreInTheNewWorldsMoney) {
 }
 
 TEST_F(Upgrades, NewHelpersAreAnnouncedThenRevealedInTurnAndCanBeHired) {
-    Play();
+    BootWith();
     Offer("Eve");
     Open(2);
     EXPECT_EQ(Badge(), "");
@@ -178,7 +172,7 @@ TEST_F(Upgrades, NewHelpersAreAnnouncedThenRevealedInTurnAndCanBeHired) {
         EXPECT_EQ(Part(helper).GetTransform().SiblingIndex(), place++);
 
     Tap(Part("Bob", "HireButton"), 1);
-    EXPECT_FALSE(UIManager::Instance()->HaveAnActivePopup());
+    EXPECT_FALSE(Windows().HaveAnActivePopup());
     EXPECT_EQ(World::Get().FindAll<WorkerEM>().size(), 1u);
     EXPECT_EQ(Balance(MoneyWorld001), 0u);
     EXPECT_EQ(NeedOf("Bob").At(MoneyWorld001), 15u);
@@ -190,22 +184,63 @@ TEST_F(Upgrades, NewHelpersAreAnnouncedThenRevealedInTurnAndCanBeHired) {
     EXPECT_EQ(Datas().FindRecord("Bob")->CurrentLevel(), 2u);
 }
 
+TEST_F(Upgrades, AHelperOfferedWhileThePopupIsOpenIsRevealedThereOnlyIfThePopupIsSetTo) {
+    BootWith();
+    Open();
+    Offer("Ann");
+    StepSeconds(2);
+    EXPECT_THAT(Datas().helperToBeRevealedSaveKeyList, testing::ElementsAre("Ann"));
+
+    const Fields settings = Fields::Of(*Popup());
+    for (const Fields::Field& field : settings.List()) {
+        if (field.name == "m_needToClosePopupToUnlockNewHelper")
+            *static_cast<bool*>(field.value) = false;
+    }
+    Offer("Bob");
+    EXPECT_FALSE(Popup()->CanClick());
+    ASSERT_TRUE(StepUntil([] { return Popup()->CanClick(); }, 3));
+    EXPECT_THAT(Datas().helperToBeRevealedSaveKeyList, testing::IsEmpty());
+    EXPECT_TRUE(Part("Bob", "HireButton").IsActiveInHierarchy());
+}
+
+TEST_F(Upgrades, TheBadgeCountsThisWorldsPurchasesAndBouncesOnlyForANewHigh) {
+    BootWith();
+    for (const char* helper : {"Ann", "Zed"})
+        Datas().FindRecord(helper)->SetState(UnlockableState::Locked);
+    Datas().helperToBeRevealedSaveKeyList.clear();
+    Popup()->newHelperIndexList.clear();
+    const Transform& badge = HudButton()->GetObject().FindDescendant("Badge")->GetTransform();
+    const auto bouncesAt = [&](uint64_t money) {
+        StepSeconds(2);
+        Datas().currencies[MoneyWorld001] = money - 1;
+        Datas().AddCurrency(MoneyWorld001, 1);
+        return StepUntil([&] { return badge.LocalScale().x > 1.01f; }, 0.5);
+    };
+    EXPECT_TRUE(bouncesAt(10));
+    EXPECT_EQ(Badge(), "1");
+    EXPECT_FALSE(bouncesAt(9));
+    EXPECT_EQ(Badge(), "");
+    EXPECT_FALSE(bouncesAt(10));
+    EXPECT_TRUE(bouncesAt(100'000));
+    EXPECT_EQ(Badge(), "4");
+}
+
 TEST_F(Upgrades, TheEndOfAHireDoesNotUnblockTheRevealThatFollowsIt) {
     EditSave([](GameDatas& datas) { datas.currencies[MoneyWorld001] = 10; });
-    Play();
+    BootWith();
     Offer("Ann");
     Open(2);
     Tap(Part("Ann", "HireButton"), 0.3);
     Offer("Bob");
     Open(0.8);
-    EXPECT_TRUE(UIManager::Instance()->HaveAnActivePopup());
+    EXPECT_TRUE(Windows().HaveAnActivePopup());
     EXPECT_FALSE(Popup()->CanClick());
     StepSeconds(1);
     EXPECT_TRUE(Popup()->CanClick());
 }
 
 TEST_F(Upgrades, AHandLeadsThroughTheFirstUpgradeAndTheFirstHire) {
-    Play(R"(
+    BootWith(R"(
         missionInfo: {base: missions/kinds/upgrade, with: {title: Run, icon: goods/wood, reward: 1, key: PlayerSpeed, level: 1}},
         missionInfo: {base: missions/kinds/hire, with: {title: Hire, icon: goods/wood, reward: 1, key: Eve}})");
     MissionController& quest = *MainQuestManager::Instance()->mainQuestController();
@@ -215,7 +250,7 @@ TEST_F(Upgrades, AHandLeadsThroughTheFirstUpgradeAndTheFirstHire) {
         StepSeconds(thenSeconds);
     };
     Open();
-    EXPECT_FALSE(UIManager::Instance()->HaveAnActivePopup()) << "the button is hidden until the hint";
+    EXPECT_FALSE(Windows().HaveAnActivePopup()) << "the button is hidden until the hint";
 
     Datas().AddCurrency(MoneyWorld001, AssetOf("SpeedRow").GetCurrentPrice());
     StepSeconds(1);
@@ -242,7 +277,7 @@ TEST_F(Upgrades, AHandLeadsThroughTheFirstUpgradeAndTheFirstHire) {
 }
 
 TEST_F(Upgrades, TheHandOfAHintGoesWithThePopup) {
-    Play();
+    BootWith();
     Open();
     Popup()->Init(true, Part("SpeedRow", "MissionTarget").GetComponent<RectTransform>(), true);
     Step();
@@ -252,7 +287,7 @@ TEST_F(Upgrades, TheHandOfAHintGoesWithThePopup) {
 }
 
 TEST_F(Upgrades, AGaugeThatHasFilledStartsAfresh) {
-    Play();
+    BootWith();
     const SceneObject& gauge = Spawn(R"(
         components: [UpgradeDotGaugeDisplay: {m_dotList: [./A, ./B]}]
         children: [{name: A, base: ui/upgrades/dot}, {name: B, base: ui/upgrades/dot}])");
@@ -267,7 +302,7 @@ TEST_F(Upgrades, AGaugeThatHasFilledStartsAfresh) {
 
 TEST_F(Upgrades, AHireContainerTakesFiveOrItsOneFreeVideo) {
     EditSave([](GameDatas& datas) { datas.currencies[MoneyWorld001] = 9; });
-    Play();
+    BootWith();
     const SceneObject& container = Spawn(R"(
         rect: {}
         components:
