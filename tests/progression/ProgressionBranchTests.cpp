@@ -92,6 +92,12 @@ TEST_F(ProgressionBranches, SyncNumbersAndPricesEachLineInPlaceAndThenHasNothing
                 HasSubstr(R"(cost: {MoneyWorld002: 600}, index: "01.01", delay: 0}})"));
 }
 
+TEST_F(ProgressionBranches, ToolLevelsDoNotCountTowardAWorldsCompletion) {
+    const auto manager = Spawn<ProgressionManager>(
+        "components: [ProgressionManager: {moneyUnlockableConfigs: [type: structure, type: tool, type: helper]}]");
+    EXPECT_EQ(manager->GetTotalAmountOfUnlockerCountedInProgression(), 2);
+}
+
 TEST_F(ProgressionBranches, AnEditedListIsWrittenBackIntoTheUnlockers) {
     Sync(kWorld);
     auto& entry = Manager()->moneyUnlockableConfigs.front();

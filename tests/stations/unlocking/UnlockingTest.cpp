@@ -6,6 +6,7 @@
 #include "progression/worlds/GameManager.h"
 #include "progression/worlds/WorldExits.h"
 #include "screens/settings/RatingPopup.h"
+#include "screens/worldmap/QuitWorldPopup.h"
 #include "services/analytics/ProgressionEvents.h"
 #include "stations/converters/CurrencyConverter.h"
 #include "stations/selling/CashierPointInteractable.h"
@@ -409,6 +410,26 @@ TEST_F(Unlocking, TheBridgeAnnouncesTheNextWorldUntilTheWorldMapHasBeenUsed) {
         EXPECT_TRUE(Find<BridgeInteractable>()->IsBuilt());
         EXPECT_NE(Datas().hasNewFarmReadyToUnlock, hasLearnt);
     }
+}
+
+TEST_F(Unlocking, LeavingCountsAsAJourneyByCarOnlyInTheRunThatBoughtIt) {
+    BootWithMill(R"(
+- {base: stations/car, position: [10, 0, 0]}
+- name: Unlock1
+  base: unlockers/build
+  with: {station: Car, key: mill, title: Car, icon: ui/map, pop: false, index: "00.00", cost: {MoneyWorld001: 9}}
+)");
+    const auto journeysOnLeaving = [] {
+        StructureSpy spy;
+        spy.Watch(AInteractable::onInteractMissionEvent, "used");
+        QuitWorldPopup::onQuitMap();
+        return spy.heard.size();
+    };
+    EXPECT_EQ(journeysOnLeaving(), 0u);
+    Pay(1);
+    EXPECT_EQ(journeysOnLeaving(), 1u);
+    Reboot();
+    EXPECT_EQ(journeysOnLeaving(), 0u);
 }
 
 TEST_F(Unlocking, TheLastPurchaseEndsTheGameAndTellsVisitorsOfMoreToCome) {

@@ -18,7 +18,7 @@ constexpr std::string_view kClosedEntry = R"(
     position: [0, 0, -6]
     components: [CustomerManager: {m_shouldBeInitAtStart: false}])";
 
-class Customers : public CounterTest {
+class Queues : public CounterTest {
 protected:
     /// Customers who set out one after another.
     std::vector<Ref<CustomerEM>> Invite(int count) {
@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(Customers, AGoodThatGoesOnSaleOpensASecondLineAndNobodyOrdersTwice) {
+TEST_F(Queues, AGoodThatGoesOnSaleOpensASecondLineAndNobodyOrdersTwice) {
     BootWorld(R"(
         - {base: stations/counter_2, with: {good1: Wheat, good2: Flour, unlocker2: $BuyMill}, position: [0, 0, 5]}
         - {name: Mill, base: stations/mill, position: [-12, 0, 0]}
@@ -70,7 +70,7 @@ TEST_F(Customers, AGoodThatGoesOnSaleOpensASecondLineAndNobodyOrdersTwice) {
     EXPECT_EQ(m_counter->currentAcceptedCurrenciesCount(), 2);
 }
 
-TEST_F(Customers, ACounterDrawsCustomersOnlyOnceItIsBuilt) {
+TEST_F(Queues, ACounterDrawsCustomersOnlyOnceItIsBuilt) {
     BootWorld(R"(
         - {base: stations/counter_1, with: {good1: Wheat}, position: [0, 0, 5]}
         - {base: stations/customer_entry, position: [0, 0, -6]}
@@ -89,7 +89,7 @@ TEST_F(Customers, ACounterDrawsCustomersOnlyOnceItIsBuilt) {
     EXPECT_TRUE(StepUntil([&] { return m_pile->Worth() > 0; }));
 }
 
-TEST_F(Customers, TheQueueClosesUpBehindWhoeverLeaves) {
+TEST_F(Queues, TheQueueClosesUpBehindWhoeverLeaves) {
     BootWorld();
     OpenCounter();
     Place(kClosedEntry);
@@ -107,7 +107,7 @@ TEST_F(Customers, TheQueueClosesUpBehindWhoeverLeaves) {
     EXPECT_TRUE(IsPooled(queue[0]) && IsPooled(queue[4]) && IsPooled(queue[6]));
 }
 
-TEST_F(Customers, CustomersComeOnlyWhenLetInAndPassTheCapByOneAtMost) {
+TEST_F(Queues, CustomersComeOnlyWhenLetInAndPassTheCapByOneAtMost) {
     EditSettings([](GameConfig& config) { config.game.maxCustomersOnMap = 3; });
     BootWorld();
     const Ref<CustomerManager> manager = Place<CustomerManager>(kClosedEntry);
@@ -121,7 +121,7 @@ TEST_F(Customers, CustomersComeOnlyWhenLetInAndPassTheCapByOneAtMost) {
     EXPECT_EQ(CustomerManager::customers->size() + CustomerManager::customersPool->size(), 8);
 }
 
-TEST_F(Customers, ABuyerLeavesWhenTheCounterAndTheEntryVanishInMidSale) {
+TEST_F(Queues, ABuyerLeavesWhenTheCounterAndTheEntryVanishInMidSale) {
     BootWorld();
     OpenCounter();
     Place(kEntry);
@@ -134,7 +134,7 @@ TEST_F(Customers, ABuyerLeavesWhenTheCounterAndTheEntryVanishInMidSale) {
     EXPECT_TRUE(IsPooled(buyer));
 }
 
-TEST_F(Customers, OnlyALongWalkGoesByTheBestWaypoint) {
+TEST_F(Queues, OnlyALongWalkGoesByTheBestWaypoint) {
     BootWorld(R"(
         - {base: stations/customer_waypoint, position: [-4, 0, 12]}
         - {base: stations/customer_waypoint, position: [2, 3, 5]})");
@@ -152,7 +152,7 @@ TEST_F(Customers, OnlyALongWalkGoesByTheBestWaypoint) {
     }
 }
 
-TEST_F(Customers, ASeatedCustomerOrdersAndStays) {
+TEST_F(Queues, ASeatedCustomerOrdersAndStays) {
     BootWorld("- {base: stations/chair, with: {good: Cake}, position: [4, 0, 0]}");
     Place(kEntry);
     StepSeconds(15);
@@ -163,7 +163,7 @@ TEST_F(Customers, ASeatedCustomerOrdersAndStays) {
     EXPECT_TRUE(Find<MultiCurrencyDisplay>("Order")->IsVisible());
 }
 
-TEST_F(Customers, TheWorldCanEndInMidSale) {
+TEST_F(Queues, TheWorldCanEndInMidSale) {
     BootWorld();
     OpenCounter();
     Place(kEntry);
