@@ -7,7 +7,7 @@ int main(int argc, char** argv) try {
     using namespace Zorvik;
     constexpr double kMonkeySeconds = 600;
     // A farm that is emptied by restart after restart earns slowly.
-    constexpr double kSlowdownOfRestarts = 4;
+    constexpr double kSlowdownOfRestarts = 8;
 
     CLI::App app("Plays Dustmeadow with no window, and prints what it found as a last line of JSON.");
     app.require_subcommand(1)->fallthrough();
