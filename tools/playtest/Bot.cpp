@@ -1,6 +1,7 @@
 #include "playtest/Bot.h"
 
 #include "core/economy/Currency.h"
+#include "core/loading/LoadingManager.h"
 #include "core/save/GameDatas.h"
 #include "engine/Essentials.h"
 #include "engine/render/Rendering.h"
@@ -57,7 +58,7 @@ bool IsSavingUp(const MissionController& quest) {
 Ref<AUIPopup> OpenPopup() {
     // The terms stand outside the window manager.
     if (!Session::IsInWorld())
-        return World::Get().FindFirst<GDPRPopup>();
+        return *LoadingManager::state == LoadingState::Loading ? World::Get().FindFirst<GDPRPopup>() : nullptr;
     const Ref<UIManager> windows = UIManager::Instance();
     return windows->HaveAnActivePopup() ? windows->activePopup() : nullptr;
 }
@@ -94,6 +95,11 @@ Ref<ZorvikButton> FindButton(const SceneObject& window, std::string_view nameHas
             found = button;
     }
     return found;
+}
+
+/// The bot looks up from an errand ten times a second, and at once when the world that it was in is gone.
+bool IsTimeToLook(ObjectId map) {
+    return Time::FrameCount() % 6 == 0 || map != Map::Current().Id();
 }
 
 std::string FileNameOf(std::string text) {
@@ -176,7 +182,7 @@ void Bot::Frame() {
     m_session.Frame();
     if (m_isFollowingMissions)
         Observe();
-    if (IsFinished() || (m_assumed && *m_assumed != Situation::Now()))
+    if (IsFinished() || (m_assumed && IsTimeToLook(m_assumed->map) && *m_assumed != Situation::Now()))
         throw Rethink();
 }
 

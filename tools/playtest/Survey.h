@@ -2,6 +2,7 @@
 
 #include "core/economy/CurrencyType.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "world/map/Map.h"
 #include "world/missions/VerbType.h"
 
@@ -32,7 +33,22 @@ Ref<AInteractable> InteractableAt(const MissionTarget& target);
 /// The active components of a class in the world being played.
 template <class T>
 std::vector<Ref<T>> All() {
-    return Map::Current()->GetComponentsInChildren<T>();
+    // Searching the whole world costs more than a frame of the game, and newcomers can wait a moment to be noticed.
+    constexpr double kMemorySeconds = 3;
+    struct Memory {
+        Ref<Map> map;
+        double time = 0;
+        std::vector<Ref<T>> components;
+    };
+    static Static<Memory> memory;
+    if (memory->map != Map::Current() || Time::RealNow() > memory->time + kMemorySeconds)
+        memory = {Map::Current(), Time::RealNow(), Map::Current()->GetComponentsInChildren<T>(Inactive::Include)};
+
+    std::vector<Ref<T>> active = memory->components;
+    std::erase_if(active, [](const Ref<T>& found) {
+        return !found || !static_cast<Component*>(found.Id().Resolve())->GetObject().IsActiveInHierarchy();
+    });
+    return active;
 }
 
 /// The nearest of those that pass a test; absent if none does.
