@@ -2,12 +2,23 @@
 #include "authoring/Commands.h"
 #include "authoring/Preview.h"
 #include "engine/platform/ContentFolder.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Window.h"
 
 #include <CLI/CLI.hpp>
 
 namespace Zorvik {
 namespace {
+
+/// A previewed scene saves like the game itself. It does so here, and starts afresh each time.
+struct ScratchFolder {
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    const std::filesystem::path path = Files::MakeTemporaryFolder();
+};
 
 const CLI::App* AddPreviewCommand(CLI::App& app, PreviewOptions& options) {
     CLI::App& command = *app.add_subcommand("preview", "Draw models, templates or scenes into a picture");
@@ -55,7 +66,8 @@ int main(int argc, char** argv) try {
         return 1;
     }
 
-    EngineOptions options{.contentFolders = {content}};
+    const ScratchFolder data;
+    EngineOptions options{.contentFolders = {content}, .dataFolder = data.path};
     AssembleGame(options);
     if (check->parsed())
         return CheckContent(options);

@@ -31,9 +31,10 @@ CurrencyType Currency::CurrentWorldMoney() {
 }
 
 CurrencyType Currency::GetWorldMoney(int mapIndex) {
-    if (mapIndex < -1 || mapIndex > 1)
-        return CurrencyType::AnyMoney;
-    return CurrencyType(int(CurrencyType::MoneyWorld001) + mapIndex);
+    // By world, from index -1.
+    constexpr CurrencyType kMoney[] = {CurrencyType::MoneyWorld000, CurrencyType::MoneyWorld001,
+                                       CurrencyType::MoneyWorld002};
+    return mapIndex >= -1 && mapIndex < std::ssize(kMoney) - 1 ? kMoney[mapIndex + 1] : CurrencyType::AnyMoney;
 }
 
 CurrencyType Currency::Resolve(CurrencyType type) {

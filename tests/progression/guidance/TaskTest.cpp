@@ -1,3 +1,4 @@
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "progression/guidance/ArrowInstance.h"
 #include "progression/guidance/TaskManager.h"
@@ -144,6 +145,28 @@ TEST_F(TaskTest, TheVeilLetsOnlyTheLiftedButtonBeTappedAndGoesWithTheStep) {
     EXPECT_EQ(m_marks, "");
     Gestures::Tap(FindObject("Other"));
     EXPECT_EQ(m_marks, "x");
+}
+
+TEST_F(TaskTest, TheOverlayMovesWhileTimeStandsStillAndOutlivesWhatItLifts) {
+    const Ref<RectTransform> lifted = Spawn("{rect: {anchor: Center, size: 10}}").GetComponent<RectTransform>();
+    Time::SetScale(0);
+    ZKTask::CreateTask(m_action)
+        ->SetHighlightedHoles(0.5f, true, {UIHolesParameters(lifted, lifted, 40, 1)})
+        ->SetHighlightedUIContent(true, {lifted})
+        ->SetHandDrag({0, 0}, {200, 0}, true)
+        ->Start();
+    const RectTransform& hand = Find<HandHotSpot>()->GetRect();
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_TRUE(StepUntil([&] { return hand.AnchoredPosition().x == 200; }, 2));
+        ASSERT_TRUE(StepUntil([&] { return hand.AnchoredPosition().x == 0; }, 2));
+    }
+    EXPECT_EQ(Find<Hole>()->GetRect().SizeDelta(), Vec2(80));
+
+    lifted->DestroyObject();
+    Step(2);
+    m_action.Invoke();
+    Step();
+    EXPECT_FALSE(Find<Hole>() || TaskManager::Instance()->IsUsingHand());
 }
 
 TEST_F(TaskTest, ArrowsSwapOffScreenAndOutliveWhatTheyPointAt) {

@@ -102,6 +102,18 @@ TEST_F(MissionTest, MissionsCountTheirEventsWaitForTheClaimAndResumeAfterARestar
     EXPECT_EQ(Quest().currentMission, nullptr);
 }
 
+TEST_F(MissionTest, ModulesRunAtTheStartAndAfterTheClaimEvenWithNothingToDo) {
+    BootWith(R"(missionInfo: {
+        base: missions/kinds/get, with: {title: Rest, icon: goods/wood, reward: 1, good: Wood, amount: 0},
+        onStartModules: [{base: missions/modules/level, with: {level: 2}}],
+        onCompleteModules: [{base: missions/modules/level, with: {level: 3}}]})");
+    StepSeconds(1);
+    EXPECT_EQ((MissionData{.current = Quest().Current(), .targetValue = Quest().TargetValue()}.progress()), 1);
+    EXPECT_EQ(Datas().progressionLevel, 2);
+    Claim();
+    EXPECT_EQ(Datas().progressionLevel, 3);
+}
+
 TEST_F(MissionTest, GuidanceFollowsTheNearestTargetAndWhatItNeeds) {
     BootWith("missionInfo: {base: missions/kinds/build, with: {title: Barn, icon: goods/wood, reward: 1, key: Barn}, "
              "missionAttributes: None}",
