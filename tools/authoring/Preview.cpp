@@ -162,7 +162,7 @@ Bitmap Studio::Photograph(const Subject& subject, std::optional<float> seconds) 
     Engine::Get().RunFrame();
     // The first frame also draws the shadow mask, which a running game does not pay for.
     Rendering::DrawFrame();
-    const Bitmap picture = Rendering::CaptureFrame();
+    Bitmap picture = Rendering::CaptureFrame();
     if (subject.kind != Subject::Kind::Model) {
         const RenderStatistics cost = Rendering::statistics();
         fmt::print("{}: {} draw calls, {} triangles\n", subject.name, cost.drawCalls, cost.triangles);

@@ -8,6 +8,11 @@
 namespace Zorvik {
 
 int SyncContent(const EngineOptions& options) {
+    // Reading the sheets is talkative; only the changes and the mistakes matter here.
+    Log::SetSink([](const LogEntry& entry) {
+        if (entry.level != LogLevel::Info)
+            fmt::print(stderr, "{}\n", entry.text);
+    });
     VirtualClock clock;
     const Engine engine(options, clock);
     Content& content = engine.GetContent();

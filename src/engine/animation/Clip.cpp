@@ -138,7 +138,7 @@ struct ClipSource {
 std::array<Keys, BoneSource::kChannelCount> ReadChannels(const BoneSource& bone, const BoneSource* original, bool loops,
                                                          ContentReader& reader) {
     using enum BoneSource::Channel;
-    std::array<Keys, kChannelCount> channels;
+    std::array<Keys, BoneSource::kChannelCount> channels;
     for (size_t i = 0; i < channels.size(); ++i) {
         const bool isCopied = original && bone.channels[i].IsNull();
         channels[i] = ReadKeys((isCopied ? *original : bone).channels[i], loops, reader);

@@ -256,6 +256,8 @@ DataNode WritePlain(const Gradient& gradient) {
 
 } // namespace
 
+// Clang 14, on which the linter stands, cannot parse these members of a constrained specialisation.
+#ifndef __clang_analyzer__
 template <PlainValue T>
 void FieldTraits<T>::Read(T& value, const DataNode& node, ContentReader& reader) {
     ReadPlain(value, node, reader);
@@ -265,6 +267,7 @@ template <PlainValue T>
 DataNode FieldTraits<T>::Write(const T& value) {
     return WritePlain(value);
 }
+#endif
 
 template struct FieldTraits<bool>;
 template struct FieldTraits<int>;

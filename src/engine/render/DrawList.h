@@ -11,7 +11,7 @@ struct View;
 struct MeshStyle {
     enum class Pass { Solid, Outline, SeeThrough, Shadow };
 
-    auto operator<=>(const MeshStyle&) const = default;
+    auto operator<=>(const MeshStyle&) const = default; // NOLINT(modernize-use-nullptr): no pointer is involved
 
     Pass pass = Pass::Solid;
     bool isRigged = false;

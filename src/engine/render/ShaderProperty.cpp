@@ -7,8 +7,8 @@ namespace Zorvik {
 namespace {
 
 bool Mentions(std::string_view text, std::string_view word) {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    return !std::ranges::search(text, word, {}, lower, lower).empty();
+    const auto isSame = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+    return !word.empty() && std::search(text.begin(), text.end(), word.begin(), word.end(), isSame) != text.end();
 }
 
 /// Whether a keyword matches one of a list of names, which commas and spaces separate.

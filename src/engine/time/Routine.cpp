@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/time/Time.h"
 
+#include <optional>
+
 namespace Zorvik {
 
 /// A started routine, with the routines that it awaits in turn. Its id dies the moment it is stopped; its frames go

@@ -13,7 +13,7 @@ namespace {
 
 /// How much finer than the field the outline is traced.
 constexpr int kOversampling = 4;
-constexpr int kPadding = int(Font::kSpread * Font::kFieldSize + 0.5f);
+const int kPadding = RoundToInt(Font::kSpread * Font::kFieldSize);
 
 /// Answers how far a point is from the edge of a rendered glyph.
 class EdgeFinder {

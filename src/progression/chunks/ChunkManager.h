@@ -14,7 +14,7 @@ class ChunkLoader;
 /// One square of the ground; y counts along the world's z.
 struct ChunkIndex {
     static constexpr ChunkIndex None() { return {INT32_MAX, INT32_MAX}; }
-    auto operator<=>(const ChunkIndex&) const = default;
+    auto operator<=>(const ChunkIndex&) const = default; // NOLINT(modernize-use-nullptr): no pointer is involved
 
     int x = 0;
     int y = 0;

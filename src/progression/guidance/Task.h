@@ -184,7 +184,9 @@ private:
 /// A task of one step.
 class Step final : public Task {
 public:
-    explicit Step(auto&& end) : Task(end) { stepCount = 1; }
+    explicit Step(const TaskCondition& completion) : Task(completion) { stepCount = 1; }
+    explicit Step(TaskableAction& source) : Task(source) { stepCount = 1; }
+    explicit Step(const Ref<ITaskableAction>& source) : Task(source) { stepCount = 1; }
 };
 
 /// Runs its children one after another.

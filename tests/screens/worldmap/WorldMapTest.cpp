@@ -172,6 +172,16 @@ TEST_F(WorldMap, TheGaugeCatchesUpWithThePurchasesWhenTheMapOpens) {
     EXPECT_TRUE(UIManager::Instance()->currentPanel().As<GamePanel>());
 }
 
+TEST_F(WorldMap, AnIslandWithNoPriceIsMistedUntilItIsOpenAndNeedsNoCounter) {
+    BootWithMapLearnt(false);
+    Datas().currentAmountOfUnlockedAndUpgradedStructures.pop_back();
+    EXPECT_FALSE(Island(1).HasCompletionToUpdate());
+    for (const auto& [island, clearShare] : {std::pair{0, 1.0f}, {1, 0.0f}}) {
+        Island(island).UpdateStatus(true, true);
+        EXPECT_EQ(RectTransform::Of(*Island(island).GetObject().FindDescendant("Mist"))->AnchorMin().y, clearShare);
+    }
+}
+
 TEST_F(WorldMap, HoldingAnIslandPaysNoMoreThanIsHeldOrOwed) {
     // Single precision would round this up, past what is owed.
     constexpr uint64_t kLarge = (1ULL << 25) + 3;
@@ -215,6 +225,18 @@ TEST_F(WorldMap, TheFirstBillsComeAfterTheFirstMissionAndLessonsEndWithTheirWorl
     GameManager::Instance()->GoToWorld(1, false);
     Step();
     EXPECT_FALSE(TaskManager::Instance()->ContainsDescriptionID(BridgeInteractable::kWorldMapLesson));
+}
+
+TEST_F(WorldMap, CustomersComeOnlyAfterTheFourthMission) {
+    BootAtMission(3, R"(
+- {base: stations/counter_1, with: {good1: Wheat}, position: [10, 0, 0]}
+- {base: stations/customer_entry, components: [CustomerManager: {m_shouldBeInitAtStart: false}]}
+- {name: Lessons, components: [CustomTutorialManagerMap000: {m_customerManager: $CustomerEntry}]}
+)");
+    const auto hasCustomers = [] { return !CustomerManager::customers->empty(); };
+    EXPECT_FALSE(StepUntil(hasCustomers, 10));
+    Datas().AddCurrency(CurrencyType::Cake, 1);
+    EXPECT_TRUE(StepUntil(hasCustomers, 20));
 }
 
 class HoldLesson : public WorldMap, public testing::WithParamInterface<bool> {};
