@@ -46,7 +46,7 @@ std::string LastSystemError() {
 }
 
 fs::path CreateFolderOf(const fs::path& path) {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)

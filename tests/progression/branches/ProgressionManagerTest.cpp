@@ -1,5 +1,5 @@
-#include "core/sheets/ContentSync.h"
 #include "progression/branches/ProgressionManager.h"
+#include "core/sheets/ContentSync.h"
 #include "stations/unlocking/CurrenciesUnlockerInteractable.h"
 #include "stations/unlocking/RenovationInteractable.h"
 #include "support/GameTest.h"
