@@ -57,6 +57,8 @@ TEST_F(CameraManagerTest, ATargetThatHasMovedIsStillWithdrawn) {
 }
 
 TEST_F(CameraManagerTest, AFocusZoomsInAfterItsHoldAndOutAgainBeforeItEnds) {
+    m_cameras->activeCamera()->vcam()->fieldOfView = 28;
+    Step();
     m_cameras->AddTargetToTargetsQueue({m_hero, CameraTarget::kFocusWeight, 1,
                                         std::make_shared<ZoomSettings>(20, 0, 0.5f, Ease::OutQuad),
                                         std::make_shared<ZoomSettings>(28, 2, 0.5f, Ease::OutQuad)});
@@ -98,6 +100,8 @@ TEST_F(CameraManagerTest, BadCamerasAreReportedAndLeaveTheLiveOneAlone) {
 }
 
 TEST_F(CameraManagerTest, AnotherCameraTakesOverByTheBlendItIsShownWith) {
+    m_cameras->activeCamera()->vcam()->fieldOfView = 28;
+    Step();
     const Ref<ZorvikCamera> close = SpawnCamera("Close");
     close->vcam()->fieldOfView = 48;
     m_cameras->ShowCamera("Close", CameraBlend{4, Ease::Linear});
