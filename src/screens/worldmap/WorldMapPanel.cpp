@@ -71,8 +71,12 @@ void WorldMapPanel::OnRegister() {
     AnimateGauges(false);
 }
 
-// The islands stay centred whatever the shape of the window, which can change at any time.
+// The window can change its shape at any time.
 void WorldMapPanel::OnUpdate() {
+    CentreIslands();
+}
+
+void WorldMapPanel::CentreIslands() {
     const float margin = std::trunc((UIManager::Instance()->ScreenHeightScaled() - m_elementHeight) / 2);
     Margins padding = m_verticalLayout->Padding();
     if (padding.bottom == margin)
@@ -181,6 +185,9 @@ void WorldMapPanel::ResetToHiddenValue() {
 
 void WorldMapPanel::OnEnableCanvas() {
     AUIPanel::OnEnableCanvas();
+    // A list that has no height yet would spring back from every island but the first.
+    CentreIslands();
+    Layout::Update();
     Highlighted().UpdateStatus(true, false);
 }
 

@@ -45,6 +45,7 @@ private:
     void OnEnableCanvas() override;
     Routine ShowCR(float delay, bool instant) override;
     Routine HideCR(float delay, bool instant) override;
+    void CentreIslands();
 
     Routine RevealNextWorld();
     void SlowDownTo(Vec2 velocity);

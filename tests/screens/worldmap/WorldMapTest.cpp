@@ -137,6 +137,17 @@ TEST_F(WorldMap, TheListSnapsToAnIslandHoweverFarItIsThrown) {
     }
 }
 
+TEST_F(WorldMap, ItFirstOpensOnTheIslandWhereTheGameStarted) {
+    EditSave([](GameDatas& datas) {
+        datas.OnTaskCompletedPermanent(BridgeInteractable::kWorldMapLesson);
+        datas.currentMapIndex = 1;
+    });
+    BootAtMission(-1);
+    TapMapButton();
+    StepSeconds(1);
+    EXPECT_NEAR(Gestures::ScreenPointOf(Island(1).GetObject()).y, Screen::size().y / 2.0, 2);
+}
+
 TEST_F(WorldMap, NeitherAMissingWorldNorARevealInTheLastOneBlocksTheScreen) {
     EditSave([](GameDatas& datas) { datas.currentMapIndex = 1; });
     BootWithMapLearnt(true);
