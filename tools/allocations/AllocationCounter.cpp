@@ -1,5 +1,9 @@
 #include "allocations/AllocationCounter.h"
 
+#include "allocations/Heap.h"
+
+#include <malloc.h>
+
 #include <cstdlib>
 #include <new>
 
@@ -16,7 +20,18 @@ extern "C" void __sanitizer_malloc_hook(const volatile void*, size_t) {
     ++s_allocationCount;
 }
 
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+
+size_t Zorvik::HeapBytesInUse() {
+    return __sanitizer_get_current_allocated_bytes();
+}
+
 #else
+
+size_t Zorvik::HeapBytesInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
 
 void* operator new(size_t size) {
     ++s_allocationCount;

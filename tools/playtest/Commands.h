@@ -27,6 +27,8 @@ struct PlayOptions {
 Report Play(Session& session, const PlayOptions& options);
 /// Drags, taps, presses keys, pauses and restarts at random until the time is up.
 Report Monkey(Session& session);
+/// The monkey in one unbroken run. It fails if the heap is still growing in the second half.
+Report Soak(Session& session);
 /// Measures frames in the busiest places of each world.
 Report Bench(Session& session);
 

@@ -1,3 +1,4 @@
+#include "allocations/Heap.h"
 #include "engine/base/Random.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
@@ -17,6 +18,20 @@ public:
     explicit MonkeyTester(Session& session)
         : m_session(session), m_fingers([&session] { session.Frame(); }), m_chance(session.Options().seed) {}
 
+    /// Until the session's time is up. Then it quits the game.
+    void Run() {
+        m_session.Start();
+        try {
+            for (;;)
+                Act();
+        } catch (const TimeIsUp&) {
+            m_session.Quit();
+        }
+    }
+
+    bool mayRestart = true;
+
+private:
     void Act() {
         struct Whim {
             int weight;
@@ -34,7 +49,6 @@ public:
         }
     }
 
-private:
     Vec2 Anywhere() {
         const float x = m_chance.Value();
         return Vec2(x, m_chance.Value()) * Vec2(Screen::size());
@@ -104,6 +118,8 @@ private:
     }
 
     void Restart() {
+        if (!mayRestart)
+            return;
         m_session.Quit();
         m_session.StayAway(m_chance.Range(1.0f, 3600.0f));
         m_session.Start();
@@ -117,15 +133,34 @@ private:
 } // namespace
 
 Report Monkey(Session& session) {
-    session.Start();
-    try {
-        for (MonkeyTester monkey(session);;)
-            monkey.Act();
-    } catch (const TimeIsUp&) {
-        session.Quit();
-    }
+    MonkeyTester(session).Run();
     return {{{"game_seconds", Round(session.GameSeconds())}, {"errors", session.ErrorCount()}},
             session.ErrorCount() == 0};
+}
+
+Report Soak(Session& session) {
+    constexpr int kSampleEvery = 60;
+    /// Crowds, stocks and windows come and go.
+    constexpr double kSlackMegabytes = 1;
+
+    // The most of each quarter of the run.
+    std::array<double, 4> megabytes{};
+    session.runFrame = [&, frame = 0]() mutable {
+        double& most = megabytes.at(size_t(session.GameSeconds() / session.Options().seconds * megabytes.size()));
+        if (++frame % kSampleEvery == 0)
+            most = std::max(most, Round(double(HeapBytesInUse()) / (1 << 20) * 100) / 100);
+        Engine::Get().RunFrame();
+    };
+    MonkeyTester monkey(session);
+    monkey.mayRestart = false;
+    monkey.Run();
+
+    const bool isSteady = megabytes[3] <= std::max(megabytes[0], megabytes[1]) + kSlackMegabytes;
+    return {{{"game_seconds", Round(session.GameSeconds())},
+             {"heap_mb_by_quarter", megabytes},
+             {"steady", isSteady},
+             {"errors", session.ErrorCount()}},
+            isSteady && session.ErrorCount() == 0};
 }
 
 } // namespace Zorvik

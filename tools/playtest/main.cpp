@@ -8,6 +8,7 @@ int main(int argc, char** argv) try {
     constexpr double kMonkeySeconds = 600;
     // A farm that is emptied by restart after restart earns slowly.
     constexpr double kSlowdownOfRestarts = 8;
+    constexpr double kSoakSeconds = 2 * 3600;
 
     CLI::App app("Plays Dustmeadow with no window, and prints what it found as a last line of JSON.");
     app.require_subcommand(1)->fallthrough();
@@ -28,6 +29,7 @@ int main(int argc, char** argv) try {
     play->add_option("--shots", playOptions.shotsFolder, "Draw a PNG at each mission and window")->type_name("DIR");
     play->add_flag("--verbose", playOptions.isVerbose, "Tell each errand");
     const CLI::App* monkey = app.add_subcommand("monkey", "Random drags, taps, keys, pauses and restarts");
+    const CLI::App* soak = app.add_subcommand("soak", "The monkey with no restarts, while the heap is watched");
     app.add_subcommand("bench", "Measure frames in the busiest places (of a finished game, unless there is a save)");
 
     try {
@@ -39,10 +41,13 @@ int main(int argc, char** argv) try {
         options.seconds = kMonkeySeconds;
     if (playOptions.restartEvery > 0 && seconds->empty())
         options.seconds *= kSlowdownOfRestarts;
+    if (soak->parsed() && seconds->empty())
+        options.seconds = kSoakSeconds;
 
     Session session(options);
     const Report report = play->parsed()     ? Play(session, playOptions)
                           : monkey->parsed() ? Monkey(session)
+ : soak->parsed() ? Soak(session)
                                              : Bench(session);
     fmt::print("{}\n", report.figures.dump());
     return report.isSuccess ? 0 : 1;

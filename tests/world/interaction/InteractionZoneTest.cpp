@@ -237,6 +237,8 @@ TEST_F(Zones, TheRegistrySpreadsHelpersOverTheJobsThatSuitThem) {
     Probe& other = PlaceZone("InteractionZone", "", "OtherProbe");
     const std::array<std::type_index, 3> types{typeid(AInteractable), typeid(OtherProbe), typeid(Probe)};
 
+    // The first search for a type with no zones makes a static, which the C library may allocate to keep track of.
+    registry.GetFirstAvailableTaskFromList(types, helper);
     int plainCount = 0;
     const AllocationCounter allocations;
     for (int i = 0; i < 400; ++i) {

@@ -1,0 +1,112 @@
+#include "core/save/BinaryStream.h"
+#include "engine/platform/ContentFolder.h"
+#include "engine/platform/Files.h"
+#include "support/GameTest.h"
+#include "support/Mutator.h"
+#include "world/map/Map.h"
+
+#include <sys/ptrace.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Zorvik {
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+    return Files::Read(path, SIZE_MAX / 2).value_or("missing");
+}
+
+/// Does some work in a copy of this process, and kills that after so many entries into and returns from the system.
+/// Nothing else can change a file. False if the work was done before then.
+bool KillAfter(int steps, const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("The process cannot be copied.");
+    if (child == 0) {
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 && raise(SIGSTOP) == 0)
+            work();
+        raise(SIGKILL);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) == child && WIFSTOPPED(status)) {
+        if (steps-- > 0)
+            ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+        else
+            kill(child, SIGKILL);
+    }
+    return steps < 0;
+}
+
+using KilledSaveTest = ManagersTest;
+
+TEST_F(KilledSaveTest, AKillAtAnyMomentLeavesTheOldFileOrTheNew) {
+    Datas().Save();
+    const std::string oldFile = ReadAll(SavePath());
+    Datas().AddCurrency(CurrencyType::Wood, 7);
+    Datas().Save();
+    const std::string newFile = ReadAll(SavePath());
+
+    std::string outcomes;
+    for (bool wasKilled = true; wasKilled;) {
+        Files::WriteAtomically(SavePath(), oldFile);
+        wasKilled = KillAfter(int(outcomes.size()), [] { Datas().Save(); });
+        const std::string file = ReadAll(SavePath());
+        outcomes += file == oldFile ? 'o' : file == newFile ? 'n' : '?';
+    }
+    if (outcomes == "o")
+        GTEST_SKIP() << "This system does not let a process trace its child.";
+    EXPECT_THAT(outcomes, testing::MatchesRegex("o+n+"));
+}
+
+/// Starts from what the bot saved near the end of the game.
+class SaveFuzzTest : public GameTest {
+protected:
+    void WriteSave(const std::string& bytes) const {
+        std::filesystem::remove(SavePath());
+        Files::Append(SavePath(), bytes);
+    }
+
+    const std::string m_json = Nrbf::UnwrapString(ReadAll(FindContentFolder() / "../tests/support/late-game.sav"));
+    Mutator m_mutator;
+};
+
+TEST_F(SaveFuzzTest, AFileIsEitherSetAsideOrReadIntoASaveThatCanBeReadAgain) {
+    BootManagers();
+    const std::optional<std::string> fresh = GameDatas::DatasToJson(GameDatas::LoadFromJson({}).get());
+    int refusals = 0;
+    constexpr int kRounds = 300;
+    for (int round = 0; round < kRounds; ++round) {
+        WriteSave(round % 3 == 0   ? m_mutator.DamageBytes(Nrbf::WrapString(m_json))
+                  : round % 3 == 1 ? Nrbf::WrapString(m_mutator.DamageBytes(m_json))
+                                   : Nrbf::WrapString(m_mutator.DamageWord(m_json)));
+        const std::optional<std::string> read = GameDatas::DatasToJson(GameDatas::Load({}, true).get());
+        const bool isRefused = TakeErrors("") > 0;
+        refusals += isRefused;
+        ASSERT_EQ(std::filesystem::exists(SavePath()), !isRefused) << round;
+        ASSERT_EQ(isRefused ? fresh : GameDatas::DatasToJson(GameDatas::LoadFromJson(read).get()), read) << round;
+    }
+    EXPECT_GT(refusals, 0);
+    EXPECT_LT(refusals, kRounds);
+}
+
+TEST_F(SaveFuzzTest, TheGameStartsWhateverNumbersItsSaveHolds) {
+    constexpr int kNumbersChanged = 60;
+    Boot();
+    std::string json = m_json;
+    for (int changed = 0; changed < kNumbersChanged;) {
+        const std::string candidate = m_mutator.DamageNumber(json);
+        GameDatas::LoadFromJson(candidate);
+        if (TakeErrors("") == 0) {
+            json = candidate;
+            ++changed;
+        }
+    }
+    Stop();
+    WriteSave(Nrbf::WrapString(json));
+    Reboot();
+    StepSeconds(5);
+    EXPECT_TRUE(Map::Current());
+}
+
+} // namespace
+} // namespace Zorvik
