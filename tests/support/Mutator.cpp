@@ -12,8 +12,9 @@ using namespace std::string_view_literals;
 
 constexpr std::array kAwkwardBytes = {"\0"sv,           "\xFF"sv,       "\x80"sv,     "\xFF\xFF\xFF\x7F"sv,
                                       "\0\0\xC0\x7F"sv, "\0\0\0\x80"sv, "\0\0\0\0"sv, "\xFF\xFF\xFF\xFF\x0F"sv};
-constexpr std::array kAwkwardWords = {"null", "[]",  "{}",    "[[0]]", "\"\"", "true",  "-1",  "0",  "1e39", "nan",
-                                      "inf",  "0.5", "1e-40", "..",    "$",    "&a *a", "\"{\"", "99999999999999999999"};
+constexpr std::array kAwkwardWords = {"null",  "[]", "{}",   "[[0]]", "\"\"",  "true",
+                                      "-1",    "0",  "1e39", "nan",   "inf",   "0.5",
+                                      "1e-40", "..", "$",    "&a *a", "\"{\"", "99999999999999999999"};
 constexpr std::array kExtremes = {"0", "1", "2", "3", "7", "100", "65536", "2147483647"};
 
 bool IsDigit(char letter) {

@@ -47,7 +47,7 @@ int main(int argc, char** argv) try {
     Session session(options);
     const Report report = play->parsed()     ? Play(session, playOptions)
                           : monkey->parsed() ? Monkey(session)
- : soak->parsed() ? Soak(session)
+                          : soak->parsed()   ? Soak(session)
                                              : Bench(session);
     fmt::print("{}\n", report.figures.dump());
     return report.isSuccess ? 0 : 1;

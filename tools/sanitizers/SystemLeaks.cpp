@@ -1,5 +1,7 @@
 // Linked into every program of the sanitizer build, so that the leaks it reports are the game's own.
 
+#include <sanitizer/lsan_interface.h>
+
 /// The graphics driver keeps a few blocks in its globals, which would seem lost once it was unloaded. Leaving libraries
 /// loaded hides nothing, and keeps their names in the reports.
 extern "C" int dlclose(void*) {
@@ -9,6 +11,14 @@ extern "C" int dlclose(void*) {
 /// SDL's connection to the desktop's message bus leaves a buffer behind. The game itself never calls that library.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
+}
+
+extern "C" void* __real_SDL_LoadWAV_RW(void* stream, int closes, void* format, void* samples, void* size);
+
+/// SDL loses the header of a WAV file that it refuses.
+extern "C" void* __wrap_SDL_LoadWAV_RW(void* stream, int closes, void* format, void* samples, void* size) {
+    const __lsan::ScopedDisabler notOurs;
+    return __real_SDL_LoadWAV_RW(stream, closes, format, samples, size);
 }
 
 extern "C" const char* __lsan_default_options() {
