@@ -68,6 +68,8 @@ void UnlockableSavedInfos::Repair() {
     for (SharedCosts* costs : {&m_originalCosts, &m_currentCosts}) {
         if (!*costs)
             *costs = std::make_shared<CurrencyTable>();
+        // Nobody could pay it.
+        (*costs)->Remove(CurrencyType::Unknown);
     }
 }
 

@@ -269,11 +269,14 @@ void PlayerStackEM::OnCreate() {
 }
 
 void PlayerStackEM::OnStart() {
+    // Far beyond any capacity. A damaged save may claim billions, and start-up would never end.
+    constexpr uint64_t kMostOfOneGood = 100;
     StackEM::OnStart();
     for (const auto& [type, currency] : GameAssets::current().currencies) {
         if (!currency->isSaved || !currency->isStackable)
             continue;
-        const uint64_t balance = GameDatas::current().currencies.ValueOr(type);
+        uint64_t& balance = GameDatas::current().currencies.At(type);
+        balance = std::min(balance, kMostOfOneGood);
         for (uint64_t shown = GetCurrencyAmountOfType(type); shown < balance; ++shown)
             AddCurrencyToStack(SpawnItem(type, stackOrigin()->Position()));
     }

@@ -106,6 +106,18 @@ TEST_F(SaveFuzzTest, TheGameStartsWhateverNumbersItsSaveHolds) {
     Reboot();
     StepSeconds(5);
     EXPECT_TRUE(Map::Current());
+    // It may well complain of numbers that contradict each other.
+    Stop();
+    TakeErrors("");
+}
+
+TEST_F(SaveFuzzTest, AnImpossibleLoadOrPriceIsCutDown) {
+    WriteSave(Nrbf::WrapString(R"({"currencies":{"keys":[)" + std::to_string(int(CurrencyType::Wheat)) +
+                               R"(],"values":[2147483647]},"unlockableSavedInfosDictionary":{"keys":["Mill"],)"
+                               R"("values":[{"m_currentCosts":{"keys":[0,2],"values":[5,7]}}]}})"));
+    Boot();
+    EXPECT_EQ(Balance(CurrencyType::Wheat), 100u);
+    EXPECT_EQ(*Datas().FindRecord("Mill")->CurrentCosts(), (CurrencyTable{{CurrencyType::Wood, 7}}));
 }
 
 } // namespace
