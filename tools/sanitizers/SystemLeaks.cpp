@@ -13,12 +13,12 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
 
-extern "C" void* __real_SDL_LoadWAV_RW(void* stream, int closes, void* format, void* samples, void* size);
+extern "C" void* __real_IMG_Load_RW(void* stream, int closes);
 
-/// SDL loses the header of a WAV file that it refuses.
-extern "C" void* __wrap_SDL_LoadWAV_RW(void* stream, int closes, void* format, void* samples, void* size) {
+/// The picture library loses what it parsed of an SVG file that it then refuses.
+extern "C" void* __wrap_IMG_Load_RW(void* stream, int closes) {
     const __lsan::ScopedDisabler notOurs;
-    return __real_SDL_LoadWAV_RW(stream, closes, format, samples, size);
+    return __real_IMG_Load_RW(stream, closes);
 }
 
 extern "C" const char* __lsan_default_options() {
