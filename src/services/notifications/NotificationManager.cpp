@@ -34,9 +34,9 @@ Routine NotificationManager::SetUp() {
 void NotificationManager::ScheduleNotification(std::string ID, std::string title, std::string iosSubtitle,
                                                std::string content, double scheduledTime,
                                                std::optional<int> repeatIntervalInMinutes) {
-    ScheduleNotification(std::make_shared<LocalNotification>(std::move(ID), std::move(title), std::move(iosSubtitle),
-                                                             std::move(content), scheduledTime,
-                                                             repeatIntervalInMinutes));
+    LocalNotification notification{std::move(ID),      std::move(title), std::move(iosSubtitle),
+                                   std::move(content), scheduledTime,    repeatIntervalInMinutes};
+    ScheduleNotification(std::make_shared<LocalNotification>(std::move(notification)));
 }
 
 void NotificationManager::ScheduleNotification(const std::shared_ptr<const LocalNotification>& notification) {

@@ -92,7 +92,7 @@ void InteractableRVManager::StartController(const StoredRewardController& record
         rewardControllers.push_back(controller);
 }
 
-void InteractableRVManager::DeleteSpot(std::string id) {
+void InteractableRVManager::DeleteSpot(const std::string& id) {
     GameDatas::current().meta.availableRvs.Remove(id);
     std::erase(rewardControllers, rewardControllerDictionary.ValueOr(id));
     rewardControllerDictionary.Remove(id);

@@ -28,7 +28,7 @@ public:
     /// Starts a spot and records it in the save, unless it is recorded already.
     void CreateSpot(const std::string& id, RewardType type, float respawnDelay, bool respawnAuto);
     /// Takes a spot out of play and out of the save.
-    void DeleteSpot(std::string id);
+    void DeleteSpot(const std::string& id);
     /// The spot's video has paid out.
     void OnRvWatched(const std::string& id, RewardType type);
     /// Lets a spot's offer run out, where its type does not by default.

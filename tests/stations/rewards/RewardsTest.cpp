@@ -94,6 +94,18 @@ TEST_F(Rewards, ADeclinedOfferIsNotPressedAgainAndAOneShotSpotRunsOutForGood) {
     EXPECT_TRUE(Spots().rewardControllers.empty() && Datas().meta.availableRvs.empty());
 }
 
+TEST_F(Rewards, AnOfferThatIsNotActiveByDefaultRunsOutOnlyOnceActivated) {
+    BootWorld(kSpots);
+    Spots().softRewardConfig.isActiveByDefault = false;
+    Spots().softRewardConfig.decayDelay = 1;
+    Offer("Cash", RewardType::Soft);
+    StepSeconds(3);
+    EXPECT_TRUE(IsOnOffer("Cash"));
+    Spots().ActivateController("Cash", {});
+    StepSeconds(2);
+    EXPECT_FALSE(IsOnOffer("Cash"));
+}
+
 TEST_F(Rewards, ASecondSpotRefillsTheOneBuffWhoseBadgeThenDrainsAndGoes) {
     BootWorld(kSpots);
     Offer("Tools", RewardType::ToolDamage);
