@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/content/Content.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/platform/Heap.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenPlayer.h"
@@ -23,6 +24,7 @@ Engine::Engine(EngineOptions options, Clock& clock)
       m_world(std::make_unique<World>()) {
     if (s_engine)
         throw std::logic_error("An engine is already running.");
+    PrepareHeap();
     RegisterEngineTypes(*m_types);
     if (m_options.registerTypes)
         m_options.registerTypes(*m_types);

@@ -125,10 +125,11 @@ public:
         startup.Measure([this] {
             m_session.Start();
             Rendering::RequireContext();
-            while (!Map::Current()) {
-                m_session.Frame();
+            for (m_session.Frame(); !Map::Current(); m_session.Frame())
                 Draw();
-            }
+            // The world is built at the end of a frame, and first seen in the next.
+            m_session.Frame();
+            Draw();
         });
         fmt::print("The first frame of the world is drawn {:.0f} ms + {} after the start\n", millisecondsBeforeMain,
                    startup.Summary());

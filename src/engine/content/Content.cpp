@@ -8,7 +8,6 @@
 #include "engine/scene/Transform.h"
 
 #include <fstream>
-#include <sstream>
 
 namespace Zorvik {
 namespace {
@@ -120,10 +119,12 @@ std::optional<std::string> Content::ReadFile(std::string_view path) const {
         return std::nullopt;
     if (found->second.text)
         return found->second.text;
-    const std::ifstream stream(found->second.diskPath, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return stream ? std::optional(std::move(text).str()) : std::nullopt;
+    std::ifstream stream(found->second.diskPath, std::ios::binary | std::ios::ate);
+    if (!stream)
+        return std::nullopt;
+    std::string text(size_t(stream.tellg()), '\0');
+    stream.seekg(0).read(text.data(), std::ssize(text));
+    return stream ? std::optional(std::move(text)) : std::nullopt;
 }
 
 std::string Content::DisplayPath(std::string_view path) const {

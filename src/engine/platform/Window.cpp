@@ -9,9 +9,6 @@
 #include <SDL.h>
 #include <charconv>
 #include <fmt/format.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace Zorvik {
 namespace {
@@ -31,16 +28,6 @@ std::optional<int> ParseSide(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
     const bool isValid = error == std::errc() && end == text.data() + text.size();
     return isValid && side >= kSmallestSide && side <= kLargestSide ? std::optional(side) : std::nullopt;
-}
-
-/// A software rasteriser takes and frees megabytes in every frame. Handing them back to the system each time, only to
-/// fault them in again, makes a busy frame half as long again.
-void KeepFreedMemory() {
-#ifdef __GLIBC__
-    constexpr int kMegabyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
-    mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
-#endif
 }
 
 Vec2Int FitDisplay(Vec2Int size) {
@@ -96,7 +83,6 @@ Window::Window(const WindowOptions& options)
     if (!m_context)
         Fail("OpenGL ES 3.0 is not available");
     SDL_GL_SetSwapInterval(1);
-    KeepFreedMemory();
     Gpu::OnContextCreated();
 }
 

@@ -11,11 +11,17 @@ namespace {
 
 /// In metres, which are also its cells.
 constexpr int kTileSide = 8;
+/// Corners of cells along a tile's side.
+constexpr int kRow = kTileSide + 1;
 constexpr int kPixelsPerMetre = 8;
 constexpr float kHorizon = 150;
 /// A cell whose corners are all this far from the waterline has none of it, nor any wet sand.
 constexpr float kShoreCellReach = 0.9f;
 constexpr float kPatchReach = 2;
+/// Metres out of sight at which a tile is got ready.
+constexpr float kLookAhead = 1.5f;
+/// Metres by which a large square overlaps its neighbours, whose corners lie on its edges, so that no crack shows.
+constexpr float kSeamOverlap = 0.002f;
 
 Bitmap::Pixel PaintPixel(const GroundSample& sample, Vec2 point) {
     const Vec2 slanted(point.x * 0.8f + point.y * 0.6f, point.y * 0.8f - point.x * 0.6f);
@@ -82,7 +88,7 @@ void GroundSurface::Prepare(const View& view, bool isStill) {
     ++m_preparations;
     TrackPatches();
     m_visibleTiles.clear();
-    Tile* stalest = nullptr;
+    bool hasShaded = false;
     for (size_t i = 0; i < m_tiles.size(); ++i) {
         Tile& tile = m_tiles[i];
         if (!view.frustum.Sees(tile.bounds))
@@ -92,12 +98,30 @@ void GroundSurface::Prepare(const View& view, bool isStill) {
             BuildTriangles(tile);
         if (!tile.isPainted)
             Paint(tile);
-        if (!tile.isShaded || (isStill && tile.staleSince))
+        if (!tile.isShaded || (isStill && tile.staleSince)) {
             Shade(tile);
+            hasShaded = true;
+        }
+    }
+    if (!hasShaded && !isStill)
+        WorkAhead(view);
+}
+
+void GroundSurface::WorkAhead(const View& view) {
+    Tile* stalest = nullptr;
+    for (const size_t index : m_visibleTiles) {
+        Tile& tile = m_tiles[index];
         if (tile.staleSince && (!stalest || tile.staleSince < stalest->staleSince))
             stalest = &tile;
     }
-    if (stalest)
+    // Something in sight may be changing all the time, so the tiles around get every other frame.
+    const auto isComing = [&](const Tile& tile) {
+        return (!tile.isPainted || !tile.isShaded) && view.frustum.Sees(tile.bounds.Grown(kLookAhead));
+    };
+    const auto coming = std::ranges::find_if(m_tiles, isComing);
+    if (coming != m_tiles.end() && (!stalest || m_preparations % 2 == 0))
+        coming->isPainted ? Shade(*coming) : Paint(*coming);
+    else if (stalest)
         Shade(*stalest);
 }
 
@@ -135,7 +159,6 @@ void GroundSurface::Paint(Tile& tile) {
 }
 
 void GroundSurface::BuildTriangles(Tile& tile) const {
-    constexpr uint32_t kRow = kTileSide + 1;
     std::array<float, kRow * kRow> inland{};
     for (uint32_t i = 0; i < inland.size(); ++i) {
         const Vec2Int corner = tile.place * kTileSide + Vec2Int(i % kRow, i / kRow);
@@ -145,13 +168,36 @@ void GroundSurface::BuildTriangles(Tile& tile) const {
         const Vec2 point = Stretched(corner);
         tile.points.emplace_back(point.x, sample.Descent(), point.y);
     }
-    for (uint32_t cell = 0; cell < kTileSide * kTileSide; ++cell) {
-        const uint32_t a = cell / kTileSide * kRow + cell % kTileSide;
-        const uint32_t b = a + kRow, c = b + 1, d = a + 1;
-        const auto [least, most] = std::minmax({inland[a], inland[b], inland[c], inland[d]});
-        const CellKind kind = least > kShoreCellReach ? kLand : most < -kShoreCellReach ? kWater : kShore;
-        tile.triangles[kind].insert(tile.triangles[kind].end(), {a, b, c, a, c, d});
+    AddSquare(tile, inland, {0, 0}, kTileSide);
+}
+
+// A software rasteriser shades the pixels along every edge twice, so level ground gets the fewest edges it can.
+void GroundSurface::AddSquare(Tile& tile, std::span<const float> inland, Vec2Int corner, int side) {
+    const auto indexOf = [corner](int x, int y) { return uint32_t((corner.y + y) * kRow + corner.x + x); };
+    float least = std::numeric_limits<float>::max();
+    float most = -least;
+    bool isLevel = true;
+    for (int y = 0; y <= side; ++y) {
+        for (int x = 0; x <= side; ++x) {
+            least = std::min(least, inland[indexOf(x, y)]);
+            most = std::max(most, inland[indexOf(x, y)]);
+            isLevel &= tile.points[indexOf(x, y)].y == tile.points[indexOf(0, 0)].y;
+        }
     }
+    const CellKind kind = least > kShoreCellReach ? kLand : most < -kShoreCellReach ? kWater : kShore;
+    if (side > 1 && (kind == kShore || !isLevel)) {
+        for (const Vec2Int quarter : {Vec2Int(0, 0), Vec2Int(1, 0), Vec2Int(0, 1), Vec2Int(1, 1)})
+            AddSquare(tile, inland, corner + quarter * (side / 2), side / 2);
+        return;
+    }
+
+    const auto first = uint32_t(tile.points.size());
+    for (const Vec2Int step : {Vec2Int(0, 0), Vec2Int(0, 1), Vec2Int(1, 1), Vec2Int(1, 0)}) {
+        const Vec2 outward = Vec2(step * 2 - 1) * (side > 1 ? kSeamOverlap : 0);
+        tile.points.push_back(tile.points[indexOf(step.x * side, step.y * side)] + Vec3(outward.x, 0, outward.y));
+    }
+    for (const uint32_t point : {0, 1, 2, 0, 2, 3})
+        tile.triangles[kind].push_back(first + point);
 }
 
 void GroundSurface::Draw(const View& view) {

@@ -5,8 +5,8 @@
 
 namespace Zorvik {
 
-/// The textures and triangles of a ground. It is made in square tiles, each when it is first seen, and a tile is made
-/// again when a patch or a shadow on it changes.
+/// The textures and triangles of a ground. It is made in square tiles, each as it comes into sight, and a tile is
+/// made again when a patch or a shadow on it changes.
 class GroundSurface {
 public:
     explicit GroundSurface(Ground& ground);
@@ -39,7 +39,12 @@ private:
     void InvalidatePaint(const GroundArea& patch);
     void Paint(Tile& tile);
     void BuildTriangles(Tile& tile) const;
+    /// Covers a square of cells, halving it where it is not level or holds a shore. `inland` is each corner's distance
+    /// from the water.
+    static void AddSquare(Tile& tile, std::span<const float> inland, Vec2Int corner, int side);
     void Shade(Tile& tile);
+    /// Does one job that could wait, so that no frame has many: a stale shadow, or a tile about to come into sight.
+    void WorkAhead(const View& view);
 
     Ref<Ground> m_ground;
     Rect m_area;

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <bit>
+#include <charconv>
 
 namespace Zorvik {
 namespace {
@@ -28,10 +29,10 @@ Bitmap Decode(const std::string& bytes, int side = 0) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!stream)
         return {};
-    const Surface loaded(side > 0 ? IMG_LoadSizedSVG_RW(stream, side, side) : IMG_Load_RW(stream, 0), SDL_FreeSurface);
+    Surface rgba(side > 0 ? IMG_LoadSizedSVG_RW(stream, side, side) : IMG_Load_RW(stream, 0), SDL_FreeSurface);
     SDL_RWclose(stream);
-    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32)
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba || rgba->w == 0)
         return {};
     Bitmap bitmap(rgba->w, rgba->h);
@@ -42,13 +43,40 @@ Bitmap Decode(const std::string& bytes, int side = 0) {
     return bitmap;
 }
 
+/// The size that an SVG's first tag gives in whole pixels, which is known without drawing it.
+std::optional<Vec2> StatedSize(std::string_view svg) {
+    svg.remove_prefix(std::min(svg.find("<svg"), svg.size()));
+    const std::string_view tag = svg.substr(0, svg.find('>'));
+    const auto attribute = [tag](std::string_view opening) {
+        const size_t at = tag.find(opening);
+        if (at == std::string_view::npos)
+            return 0;
+        int value = 0;
+        const char* const end = tag.data() + tag.size();
+        const char* const stop = std::from_chars(tag.data() + at + opening.size(), end, value).ptr;
+        return stop != end && *stop == '"' ? value : 0;
+    };
+    const Vec2 size(attribute(" width=\""), attribute(" height=\""));
+    return std::min(size.x, size.y) > 0 ? std::optional(size) : std::nullopt;
+}
+
+Bitmap Premultiplied(Bitmap picture) {
+    for (Bitmap::Pixel& pixel : picture.pixels) {
+        const auto covered = [&pixel](uint8_t channel) { return (channel * pixel.a + 127) / 255; };
+        pixel = {covered(pixel.r), covered(pixel.g), covered(pixel.b), pixel.a};
+    }
+    return picture;
+}
+
 /// Premultiplied, and averaged down until its longer side is no more than `side`.
-Bitmap Reduced(const Bitmap& picture, int side) {
+Bitmap Reduced(Bitmap picture, int side) {
     if (picture.empty())
         return {1, 1};
     const Vec2Int from(picture.width, picture.height);
     const int longest = std::max(from.x, from.y);
-    const Vec2Int to = glm::max(from * std::min(side, longest) / longest, 1);
+    if (longest <= side)
+        return Premultiplied(std::move(picture));
+    const Vec2Int to = glm::max(from * side / longest, 1);
     Bitmap reduced(to.x, to.y);
     for (int y = 0; y < to.y; ++y) {
         for (int x = 0; x < to.x; ++x) {
@@ -116,7 +144,12 @@ void Sprite::Check(ContentCheck& check) {
 }
 
 Vec2 Sprite::Size() const {
-    return m_icon || m_outlineOf ? Vec2(float(m_view.size)) : Vec2(Original().width, Original().height);
+    if (m_image)
+        return m_image->Size();
+    if (m_icon || m_outlineOf)
+        return Vec2(float(m_view.size));
+    const std::optional<Vec2> stated = m_isVector ? StatedSize(m_bytes) : std::nullopt;
+    return stated ? *stated : Vec2(Original().width, Original().height);
 }
 
 AtlasRegion Sprite::Locate(float pixels) const {
