@@ -14,6 +14,8 @@
 #include "stations/converters/CurrencyConverter.h"
 #include "stations/fields/FieldInteractables.h"
 #include "stations/fields/FieldsManager.h"
+#include "stations/fishing/DockBoat.h"
+#include "stations/fishing/DockManager.h"
 #include "stations/selling/CashierPointInteractable.h"
 #include "stations/selling/MoneyStackInteractable.h"
 #include "stations/selling/SellingPoint.h"
@@ -107,6 +109,9 @@ bool IsShort(const MissionTarget& input) {
     const Ref<CurrencyStockerInteractable> hopper = InteractableAt(input).As<CurrencyStockerInteractable>();
     const Ref<CurrencyConverter> converter = input.GetComponentInParent<CurrencyConverter>();
     const Ref<PaddockManager> paddock = input.GetComponentInParent<PaddockManager>();
+    if (const Ref<DockManager> dock = input.GetComponentInParent<DockManager>())
+        return dock->LacksFish() &&
+               std::ranges::all_of(dock->GetComponentsInChildren<DockBoat>(), &DockBoat::IsAvailable);
     if (!hopper)
         return !paddock || paddock->AnimalCount() < kSmallestFlock;
     const CurrencyType good = GoodOf(input);
@@ -129,12 +134,15 @@ void Farmhand::Obtain(CurrencyType good, int depth) {
         return Earn();
     if (depth > kDeepestChain)
         return m_fingers.Wait(0.5);
+    const std::vector<Ref<MissionTarget>> sources = Targets(VerbType::Get, good);
+    // A stack that is full of the ingredients is best emptied into the machine.
+    if (!sources.empty() && Stack().IsFull() && HandOverIngredients(StationOf(*sources.front())))
+        return;
     if (MakeRoomFor(good))
         return;
     if (const Ref<FieldsManager> field = FieldOf(good))
         return WorkField(*field);
 
-    const std::vector<Ref<MissionTarget>> sources = Targets(VerbType::Get, good);
     if (!sources.empty() && sources.front()->GetComponentInParent<CatchBehaviorEM>())
         return Chase(good);
     for (const Ref<MissionTarget>& source : sources) {
@@ -290,6 +298,17 @@ void Farmhand::Resupply(const SceneObject& station, int depth) {
     const auto isCarried = [](const Ref<MissionTarget>& input) { return Carried(GoodOf(*input)) > 0; };
     const auto carried = std::ranges::find_if(inputs, isCarried);
     Supply(carried == inputs.end() ? inputs.front() : *carried, depth + 1);
+}
+
+bool Farmhand::HandOverIngredients(const SceneObject& station) {
+    for (const Ref<MissionTarget>& target : station.GetComponentsInChildren<MissionTarget>()) {
+        const Ref<AInteractable> input = target->verbType == VerbType::Spend ? InteractableAt(*target) : nullptr;
+        if (input && IsOfUse(*input)) {
+            Use(input);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Farmhand::MakeRoomFor(CurrencyType good) {

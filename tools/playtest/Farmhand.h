@@ -46,6 +46,8 @@ private:
     void WorkField(FieldsManager& field);
     void Chase(CurrencyType bird);
     void Resupply(const SceneObject& station, int depth);
+    /// Puts in whatever it carries that the station takes; false if there is nothing.
+    bool HandOverIngredients(const SceneObject& station);
     /// Gets rid of what is on the stack, but for one good; false if there is enough room as it is.
     bool MakeRoomFor(CurrencyType good);
     /// Frees its hands for a tool.
