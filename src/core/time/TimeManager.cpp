@@ -13,17 +13,24 @@ std::chrono::local_days LocalDate(const TimeDatas& stamp) {
     return std::chrono::floor<std::chrono::days>(stamp.time());
 }
 
+/// False for a session that was killed before it could save: how long it lasted is unknown, and the span between its
+/// start and the save before it was time away, which counts neither as play nor as a day.
+bool SavedSinceOpening(const GameDatas& datas) {
+    return datas.openTimestamp.isInit() && datas.lastSaveTimestamp.isInit() &&
+           datas.lastSaveTimestamp.timestamp() >= datas.openTimestamp.timestamp();
+}
+
 } // namespace
 
 void TimeManager::InitTimeManager() {
     GameDatas& datas = GameDatas::current();
-    if (datas.firstOpenTimestamp.isInit()) {
+    if (!datas.firstOpenTimestamp.isInit()) {
+        datas.firstOpenTimestamp.UpdateTimestamp();
+    } else if (SavedSinceOpening(datas)) {
         datas.previousTimeSpend += float(datas.lastSaveTimestamp.ElapsedTimeBetween(datas.openTimestamp));
         const bool crossedMidnight = LocalDate(datas.openTimestamp) != LocalDate(datas.lastSaveTimestamp);
         if (crossedMidnight && datas.retention < std::numeric_limits<int>::max())
             ++datas.retention;
-    } else {
-        datas.firstOpenTimestamp.UpdateTimestamp();
     }
     timeSincePrevSessionLaunch = datas.openTimestamp.elapsedTime();
     datas.openTimestamp.UpdateTimestamp();

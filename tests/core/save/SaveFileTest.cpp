@@ -194,5 +194,20 @@ TEST_F(SaveFileTest, PlayTimeAddsUpAndOnlyASessionOverMidnightCountsADay) {
     EXPECT_LT(Datas().lastWorldSave.At(1).elapsedTime(), 10);
 }
 
+TEST_F(SaveFileTest, ASessionKilledBeforeItSavedAddsNeitherPlayNorADay) {
+    constexpr int kDay = 24 * 3600;
+    m_clock.Advance(600);
+    Reboot();
+    const float played = Datas().previousTimeSpend;
+    const int days = Datas().retention;
+    // A session that began two days after that save and never saved.
+    EditSave(
+        [](GameDatas& datas) { datas.openTimestamp.SetTimestamp(datas.lastSaveTimestamp.timestamp() + 2 * kDay); });
+    Reboot(3 * kDay);
+    EXPECT_EQ(Datas().previousTimeSpend, played);
+    EXPECT_EQ(Datas().retention, days);
+    EXPECT_NEAR(*TimeManager::timeSincePrevSessionLaunch, kDay, 5);
+}
+
 } // namespace
 } // namespace Zorvik
