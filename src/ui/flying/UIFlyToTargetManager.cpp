@@ -36,6 +36,15 @@ void Launch(CanvasParticles& emitter, const Ref<Transform>& origin, const Ref<Tr
     emitter.Play();
 }
 
+/// The icon of the currency's counter in the HUD, if one shows it.
+Ref<Transform> CounterOf(CurrencyType currency) {
+    try {
+        return UIManager::Instance()->GetTopCanvasCurrencyIconRtfm(currency);
+    } catch (const std::out_of_range&) {
+        return nullptr;
+    }
+}
+
 } // namespace
 
 Pool::FlyingParticlePool(Ref<CanvasParticles> emitterTemplate, Ref<Transform> parent, CurrencyType currencyType)
@@ -124,8 +133,15 @@ void UIFlyToTargetManager::Spawn(const Ref<Transform>& origin, CurrencyType curr
     }
     currency = Currency::Resolve(currency);
     const int count = std::max(1, flight.amountToSpawn.value_or(GetAmountToSpawnFromGain(gain)));
-    const Ref<Transform> target =
-        flight.target ? flight.target : Ref<Transform>(UIManager::Instance()->GetTopCanvasCurrencyIconRtfm(currency));
+    const Ref<Transform> target = flight.target ? flight.target : CounterOf(currency);
+    if (!target) {
+        // The gain is the player's even when no counter of the HUD can receive the icons.
+        Log::Warning(this, "No counter of the HUD shows {}: it is paid without flying.", EnumName(currency));
+        GameDatas::current().AddCurrency(currency, gain);
+        flight.onOneArrived();
+        flight.onLastArrived();
+        return;
+    }
 
     CanvasParticles& emitter = TakeEmitter(m_currencyParticlePoolDictionary.At(currency), flight.model);
     ParticleRange& lifetime = emitter.flight.lifetime;

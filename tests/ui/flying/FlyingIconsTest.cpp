@@ -59,6 +59,17 @@ TEST_F(FlyingIcons, ASaveInMidFlightHoldsTheWholeGainAndItIsNotPaidAgain) {
     EXPECT_EQ(Balance(CurrencyType::Wood), 10u);
 }
 
+TEST_F(FlyingIcons, AGainThatNoCounterShowsIsPaidAtOnce) {
+    const Ref<Transform> place = LoadInterface()->GetTransform();
+    int landings = 0;
+    UIFlyToTargetManager::Instance()->Spawn(
+        place, CurrencyType::Wheat, 9,
+        {.onOneArrived = {place, [&] { ++landings; }}, .onLastArrived = {place, [&] { landings += 10; }}});
+    EXPECT_EQ(Balance(CurrencyType::Wheat), 9u);
+    EXPECT_EQ(landings, 11);
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "No counter of the HUD shows Wheat: it is paid without flying."), 1);
+}
+
 TEST_F(FlyingIcons, TheirCountComesFromTheGainTable) {
     std::vector<Vec2>& table = GameConfig::current().ui.amountToSpawnPerGainArray;
     table = {{3, 10}, {5, 100}, {10, 1000}};
