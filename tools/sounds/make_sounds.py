@@ -278,7 +278,8 @@ def drop():
 
 
 def footstep():
-    return mix([(0, 1, glide(190, 110, 0.08, 0.022)), (0.004, 0.45, rustle(500, 1900, 0.11, 0.03, attack=0.012))])
+    """Two or three a second, all day long: a soft thud and a dull scuff, with no hiss to tire of."""
+    return mix([(0, 1, glide(190, 110, 0.08, 0.022)), (0.004, 0.4, rustle(300, 1000, 0.11, 0.03, attack=0.012))])
 
 
 def axe_hit():

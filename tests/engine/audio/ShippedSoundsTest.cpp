@@ -1,6 +1,8 @@
 #include "engine/audio/AudioClip.h"
 #include "support/EngineTest.h"
 
+#include <numbers>
+
 namespace Zorvik {
 namespace {
 
@@ -45,6 +47,22 @@ TEST_F(ShippedSoundsTest, NoneIsSilentClipsOrClicks) {
             usualBend = std::max(usualBend, BendAt(samples, i));
         EXPECT_LE(std::max(BendAt(samples, last), BendAt(samples, 0)), usualBend);
     }
+}
+
+/// The frequency of a sine wave whose samples change as fast as these do, in Hz: high for hiss, low for a thud.
+float RoughFrequency(const std::vector<int16_t>& samples, int rate) {
+    double level = 0, change = 0;
+    for (size_t i = 0; i + 1 < samples.size(); ++i) {
+        level += double(samples[i]) * samples[i];
+        change += std::pow(double(samples[i + 1]) - samples[i], 2);
+    }
+    return float(rate / std::numbers::pi * std::asin(std::min(1.0, std::sqrt(change / level) / 2)));
+}
+
+TEST_F(ShippedSoundsTest, TheStepHeardAllDayIsDull) {
+    // Two or three a second for hours: any hiss in it wears on the ear.
+    const Ref<AudioClip> step = Content::Get().Load<AudioClip>("Footstep");
+    EXPECT_LT(RoughFrequency(step->Samples(), step->SampleRate()), 450);
 }
 
 } // namespace
