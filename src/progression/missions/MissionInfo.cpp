@@ -3,6 +3,7 @@
 #include "core/save/GameDatas.h"
 #include "core/settings/GameConfig.h"
 #include "engine/Essentials.h"
+#include "engine/content/Content.h"
 #include "engine/ui/Sprite.h"
 #include "progression/missions/MissionModules.h"
 #include "progression/story/StoryCharacter.h"
@@ -63,6 +64,16 @@ void MissionInfo::Describe(Fields& fields) {
     fields("missionDialogs", missionDialogs);
     fields("onStartModules", onStartModules);
     fields("onCompleteModules", onCompleteModules);
+}
+
+// Nothing else would tell of it: the main quest would wait at this mission for ever.
+void MissionInfo::Check(ContentCheck& check) {
+    const MissionEvent* event = FindEvent();
+    if (!GetCurrentContext())
+        check.Error(fmt::format("m_context names the kind {} but holds no context of it", EnumName(contextType())));
+    else if (!event || event->contextType != contextType())
+        check.Error(fmt::format("{} missions count no {} event, so nothing would ever advance this one", EnumName(verb),
+                                EnumName(contextType())));
 }
 
 std::string MissionInfo::GetMissionTitle() const {

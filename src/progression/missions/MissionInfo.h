@@ -58,6 +58,7 @@ struct MissionDialog {
 class MissionInfo : public Asset {
 public:
     void Describe(Fields& fields) override;
+    void Check(ContentCheck& check) override;
 
     const std::string& title() const { return overrideTitle ? customTitle : autoTitle; }
     Ref<Sprite> contextIcon() const { return overrideContextIcon ? customIcon : autoIcon; }

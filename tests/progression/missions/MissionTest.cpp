@@ -163,6 +163,39 @@ TEST_F(MissionTest, TwoQuickStartsLeaveOneQuestRunning) {
     EXPECT_TRUE(Quest().IsRunning());
 }
 
+TEST_F(MissionTest, TheCheckFindsAMissionThatNothingCouldEverAdvance) {
+    const struct {
+        const char* kind;
+        const char* context;
+        const char* mistake;
+    } cases[] = {
+        {"GetMissionInfo", "{contextType: Currency, m_currencyContext: {currencyType: Wood, amount: 3}}", ""},
+        {"GetMissionInfo", "{contextType: Structure, m_structureContext: {key: Barn}}", ""},
+        {"InteractMissionInfo", "{contextType: Structure, m_structureContext: {structureLayer: WATER_WHEEL}}", ""},
+        {"InteractMissionInfo", "{contextType: Character, m_characterContext: {characterName: Nubo}}", ""},
+        {"SpendMissionInfo", "{contextType: Structure, m_structureContext: {key: Barn}}",
+         "Spend missions count no Structure event"},
+        {"GetMissionInfo", "{contextType: Character, m_characterContext: {characterName: Nubo}}",
+         "Get missions count no Character event"},
+        {"BuyMissionInfo", "{contextType: Player, m_playerContext: {upgradeKey: Boots}}",
+         "Buy missions count no Player event"},
+        {"IncreaseMissionInfo", "{contextType: Currency, m_currencyContext: {currencyType: Wood}}",
+         "Increase missions count no Currency event"},
+        {"GetMissionInfo", "{contextType: Currency}", "names the kind Currency but holds no context of it"},
+    };
+    for (const auto& row : cases) {
+        AddFile("assets/missions/slip.yaml", fmt::format("{{type: {}, m_context: {}}}", row.kind, row.context));
+        const Ref<MissionInfo> mission = Content::Get().Load<MissionInfo>("missions/slip");
+        const size_t known = Content::Get().Errors().size();
+        ContentCheck check(Content::Get(), mission->Where());
+        mission->Check(check);
+        const std::string mistake = known < Content::Get().Errors().size() ? Content::Get().Errors().back().what : "";
+        EXPECT_EQ(mistake.empty(), *row.mistake == 0) << row.kind << ' ' << row.context;
+        EXPECT_THAT(mistake, testing::HasSubstr(row.mistake));
+        Restart();
+    }
+}
+
 TEST_F(MissionTest, TheExportedListIsNumberedAcrossLibraries) {
     const std::string chore = Chore("get", "good: Wood, amount: 1");
     AddFile("assets/missions/first.yaml", "{type: MissionLibrairy, allMissions: [" + chore + chore + "]}");
