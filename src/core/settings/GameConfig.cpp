@@ -37,6 +37,12 @@ void GameConfig::Graphics::UpdateCameraDepth() const {
 void GameConfig::Check(ContentCheck& check) {
     if (app.targetFramerate <= 0 || app.targetPhysicsFramerate <= 0)
         check.Error("frame rates must be above 0");
+    // Positions are divided by it.
+    if (chunk.chunkSize <= 0)
+        check.Error("chunkSize must be above 0");
+    // Every pause of the main quest is divided by it: at 0 no reward would ever be paid.
+    if (mission.mainQuestControllerSettings.speedMultiplier <= 0)
+        check.Error("the main quest's speedMultiplier must be above 0");
     for (const auto& [good, weight] : game.customerTradeChancesPool) {
         const Vec2Int amounts = game.minMaxAmountPerTrade.ValueOr(good, Vec2Int(0));
         if (amounts.x < 1 || amounts.y < amounts.x)
