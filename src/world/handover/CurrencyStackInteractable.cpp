@@ -1,5 +1,6 @@
 #include "world/handover/CurrencyStackInteractable.h"
 
+#include "core/economy/Currency.h"
 #include "core/save/GameDatas.h"
 #include "engine/Essentials.h"
 #include "world/entities/Inventories.h"
@@ -9,6 +10,7 @@
 #include "world/missions/MissionTarget.h"
 #include "world/slots/CurrencySlotManager.h"
 #include "world/stacks/Items.h"
+#include "world/stacks/StackEM.h"
 
 namespace Zorvik {
 namespace {
@@ -47,16 +49,36 @@ void CurrencyStackInteractable::OnStart() {
 }
 
 void CurrencyStackInteractable::CollectStack(Entity&) {
-    const Vec3 player = Map::Current()->playerEntity->GetTransform().Position();
-    while (const std::optional<CurrencyInstance> item = m_currencySlotManager->TakeFromSlot(m_currencyType))
-        ZKExchange::Hop(item->currencyModel->GetObject(), player, kFlightDuration).DestroyOnArrival().Start();
+    Entity& player = *Map::Current()->playerEntity;
+    while (const std::optional<CurrencyInstance> item = m_currencySlotManager->TakeFromSlot(m_currencyType)) {
+        if (IsCarried())
+            CarryAway(player, *item);
+        else
+            ZKExchange::Hop(item->currencyModel->GetObject(), player.GetTransform().Position(), kFlightDuration)
+                .DestroyOnArrival()
+                .Start();
+    }
     onCollect.Invoke();
     GameDatas::current().currencyStackOneTimeUse.push_back(m_key);
     m_missionTarget->SetObjectActive(false);
 }
 
 void CurrencyStackInteractable::AddCurrency(CurrencyType type) const {
-    Map::Current()->playerEntity->inventory()->AddCurrency(type, m_valuePerCurrency);
+    if (!IsCarried())
+        Map::Current()->playerEntity->inventory()->AddCurrency(type, m_valuePerCurrency);
+}
+
+bool CurrencyStackInteractable::IsCarried() const {
+    return Currency::Of(m_currencyType).isStackable;
+}
+
+// Goods that are carried count with an item on the back, one for each unit, or no station could take them.
+void CurrencyStackInteractable::CarryAway(Entity& player, const CurrencyInstance& item) const {
+    StackEM& stack = *player.Stack();
+    const Vec3 position = item.currencyModel->GetTransform().Position();
+    stack.Receive(item);
+    for (int unit = 1; unit < m_valuePerCurrency; ++unit)
+        stack.Receive(SpawnItem(m_currencyType, position));
 }
 
 } // namespace Zorvik

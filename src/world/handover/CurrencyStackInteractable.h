@@ -6,6 +6,7 @@
 namespace Zorvik {
 
 class CurrencySlotManager;
+struct CurrencyInstance;
 class MissionTarget;
 
 /// A pile that lies in the world, and that the player picks up all at once.
@@ -14,7 +15,7 @@ public:
     void Describe(Fields& fields) override;
 
     void CollectStack(Entity& entity);
-    /// Credits the player with the worth of one item.
+    /// Credits the player with the worth of one item, unless it is carried on the stack.
     void AddCurrency(CurrencyType type) const;
 
     void Interact(InteractData& data) override { CollectStack(*data.entity); }
@@ -28,6 +29,10 @@ protected:
     void OnStart() override;
 
 private:
+    /// Whether its goods ride on the player's stack.
+    bool IsCarried() const;
+    void CarryAway(Entity& player, const CurrencyInstance& item) const;
+
     Ref<CurrencySlotManager> m_currencySlotManager;
     CurrencyType m_currencyType = CurrencyType::Unknown;
     int m_amountWanted = 1;

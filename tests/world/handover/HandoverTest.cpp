@@ -125,5 +125,19 @@ TEST_F(Goods, APileIsCollectedOnceAndComesBackOnlyIfItMay) {
     EXPECT_EQ(Find<CurrencyStackInteractable>("Again")->GetComponentsInChildren<CurrencyModel>().size(), 2U);
 }
 
+TEST_F(Goods, APileOfGoodsLandsOnTheStackOneItemForEachUnit) {
+    BootWorld(R"(
+        - {name: Eggs, base: slots/pile, with: {key: eggs, currency: Egg, amount: 2, worth: 2}, position: [5, 0, 0]}
+    )");
+    Teleport(Player(), {5, 0, 0});
+    StepSeconds(1);
+    EXPECT_EQ(Balance(Egg), 4U);
+    EXPECT_EQ(Stack().GetCurrencyAmountOfType(Egg), 4);
+
+    Reboot();
+    StepSeconds(1);
+    EXPECT_EQ(Stack().GetCurrencyAmountOfType(Egg), 4);
+}
+
 } // namespace
 } // namespace Zorvik
