@@ -52,6 +52,27 @@ void StoryCharacter::OnCreate() {
     GetTransform().SetLocalScale(hasAppeared ? 1.0f : 0.0f);
 }
 
+// The flag is the character's, and he may have appeared in another world since he left this one.
+void StoryCharacter::OnStart() {
+    if (HasLeftThisWorld()) {
+        m_model->SetObjectActive(false);
+        GetTransform().SetLocalScale(0.0f);
+    }
+}
+
+bool StoryCharacter::HasLeftThisWorld() const {
+    const Ref<MissionLibrairy> library = MainQuestManager::Instance()->CurrentMissionLibrairy();
+    if (!library)
+        return false;
+    const auto& missions = library->allMissions;
+    const auto departure =
+        std::ranges::find(missions, float(m_missionIndexToDisappear), &MissionLibrairy::Mission::index);
+    // A departure at the mission being run happens when that mission starts again.
+    const int running = GameDatas::current().OnMilestoneRead(library->Name());
+    const auto reached = running < 0 ? std::ssize(missions) : std::min<ptrdiff_t>(running, std::ssize(missions));
+    return departure - missions.begin() < reached;
+}
+
 void StoryCharacter::OnMainQuestStarted() {
     MissionController& quest = *MainQuestManager::Instance()->mainQuestController();
     quest.onMissionInit.Add(this, &StoryCharacter::OnMissionStart);

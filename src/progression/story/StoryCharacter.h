@@ -36,11 +36,13 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnMainQuestStarted();
     void OnMissionStart(const MissionData& data);
     void Appear();
     void Leave();
     void PlaySpawnParticles() const;
+    bool HasLeftThisWorld() const;
     /// In the save from the first appearance until the departure.
     std::string SaveKey() const;
 

@@ -43,6 +43,23 @@ TEST_F(StoryCharacters, ACharacterComesWithItsMissionTalksOnceStaysAndLeaves) {
     EXPECT_FALSE(isThere());
 }
 
+// The saved flag is the character's: he may have appeared in another world since he left this one.
+TEST_F(StoryCharacters, ACharacterWhoHasLeftAWorldStaysAwayFromIt) {
+    for (const int milestone : {2, GameDatas::kCompletedMilestone}) {
+        EditSave([milestone](GameDatas& datas) {
+            datas.taskSavesDictionary["chores"] = milestone;
+            datas.taskSavesDictionary["Bastrel has appeared"] = GameDatas::kCompletedMilestone;
+        });
+        BootWith(
+            Chore("talk", "title: Meet Bastrel, character: Bastrel") + GetWood(1) + GetWood(99),
+            "- {base: story/bastrel, with: {dialogue: dialogues/bastrel_welcome, leaves: 1}, position: [0, 0, 5]}");
+        StepSeconds(3);
+        EXPECT_FALSE(Find<StoryCharacter>()->GetTransform().Child(0).GetObject().IsActiveInHierarchy()) << milestone;
+        EXPECT_TRUE(Datas().taskSavesDictionary.Contains("Bastrel has appeared"));
+        Restart();
+    }
+}
+
 TEST_F(StoryCharacters, ACharacterWhoAppearsBesideThePlayerSpeaks) {
     BootWith(Chore("talk", "title: Meet Nubo, character: Nubo"),
              "- {base: story/nubo, with: {dialogue: dialogues/pair, leaves: 9}, position: [0, 0, 1]}");
