@@ -59,7 +59,10 @@ void CurrencyStackInteractable::CollectStack(Entity&) {
                 .Start();
     }
     onCollect.Invoke();
-    GameDatas::current().currencyStackOneTimeUse.push_back(m_key);
+    // Once is enough: the player may walk over the empty pile again and again.
+    std::vector<std::string>& collected = GameDatas::current().currencyStackOneTimeUse;
+    if (!Contains(collected, m_key))
+        collected.push_back(m_key);
     m_missionTarget->SetObjectActive(false);
 }
 

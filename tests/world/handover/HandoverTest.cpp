@@ -113,12 +113,13 @@ TEST_F(Goods, APileIsCollectedOnceAndComesBackOnlyIfItMay) {
           position: [-5, 0, 0]
           components: [CurrencyStackInteractable: {m_isOneTimeUse: false}]
     )");
-    for (const float x : {5.0f, -5.0f, 5.0f})
+    for (const float x : {5.0f, -5.0f, 5.0f, -5.0f})
         Teleport(Player(), {x, 0, 0});
     StepSeconds(0.5);
     EXPECT_EQ(Balance(Wood), 15U);
     EXPECT_EQ(Balance(Stone), 2U);
     EXPECT_EQ(ItemsInWorld(), 0U);
+    EXPECT_THAT(Datas().currencyStackOneTimeUse, testing::UnorderedElementsAre("once", "again"));
 
     Reboot();
     EXPECT_EQ(World::Get().FindAll<CurrencyStackInteractable>().size(), 1U);
