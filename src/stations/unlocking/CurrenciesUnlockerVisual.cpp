@@ -49,6 +49,12 @@ void CurrenciesUnlockerVisual::Init(std::string_view titleText, const SharedCost
         title->SetText(titleText);
     if (!costs)
         return;
+    // A price shown again replaces the rows of the last one.
+    for (const Ref<CurrencyDisplayHandler>& row : m_currencyDisplays) {
+        if (row)
+            row->DestroyObject();
+    }
+    m_currencyDisplays.clear();
     m_totalPrice = 0;
     m_fillImg->fillAmount = 0;
     for (const auto& [type, amount] : *costs) {

@@ -15,11 +15,13 @@
 #include "stations/selling/SellingPointInteractable.h"
 #include "stations/unlocking/ACurrencyUnlockerInteraction.h"
 #include "stations/unlocking/CurrenciesUnlockerInteractable.h"
+#include "stations/unlocking/CurrenciesUnlockerVisual.h"
 #include "stations/unlocking/HelperUnlocker.h"
 #include "support/Gestures.h"
 #include "support/StationTest.h"
 #include "ui/bubbles/WorldMessageDisplay.h"
 #include "ui/buttons/ZorvikButton.h"
+#include "ui/currency/CurrencyDisplayHandler.h"
 #include "ui/windows/UIManager.h"
 #include "world/camera/CameraManager.h"
 #include "world/missions/MissionManager.h"
@@ -170,6 +172,16 @@ TEST_F(Unlocking, WhatIsOwnedFromTheStartSellsItsNextLevelAtThatLevelsPrice) {
     Reboot();
     EXPECT_EQ(Record().CurrentCosts()->At(kMoney), 220u);
     EXPECT_EQ(Completion(), 0);
+}
+
+TEST_F(Unlocking, APriceShownAgainReplacesItsRows) {
+    BootWithMill(MillLevel(1, "00.00", "cost: {MoneyWorld001: 100, Wood: 4}"));
+    CurrenciesUnlockerVisual& plate = *Level(1)->GetComponentInChildren<CurrenciesUnlockerVisual>();
+    const auto rows = [&] { return plate.GetComponentsInChildren<CurrencyDisplayHandler>(Inactive::Include).size(); };
+    ASSERT_EQ(rows(), 2u);
+    plate.Init("Mill", Record().CurrentCosts());
+    StepSeconds(0.1);
+    EXPECT_EQ(rows(), 2u);
 }
 
 TEST_F(Unlocking, ALevelThatTheChainReachedEarlyOpensAfterTheOneBelowButLetsThePlayerStepOff) {
