@@ -86,6 +86,8 @@ Routine GameManager::TravelBehindFade(int worldIndex) {
 
 void GameManager::ResetCurrentWorld() {
     Electricity::StopElectricity();
+    // Power comes from this world's wheel; the next world gives it again once its own wheel stands.
+    Electricity::SetIsAvailable(false);
     UIManager::Instance()->CloseActivePopup();
     if (UIManager::Instance()->currentPanel().As<WorldMapPanel>())
         UIManager::Instance()->OpenPanel<GamePanel>({.showInstant = true});

@@ -77,7 +77,9 @@ void GamePanel::OnRenovButtonClicked() {
 void GamePanel::OnElectricityAvailable() {
     // Otherwise a second notice would take a half-grown scale for the indicator's own.
     m_electricityTween.Complete();
-    m_electricityDisplay->SetActive(true);
+    m_electricityDisplay->SetActive(Electricity::IsAvailable());
+    if (!Electricity::IsAvailable())
+        return;
     m_electricityTween = Tween::Scale(m_electricityDisplay->GetTransform(), 0.0f, kElectricityShowDuration)
                              .From()
                              .SetEase(Ease::OutSine);

@@ -35,6 +35,9 @@ public:
     void SetLinkedPaddock(const Ref<PaddockManager>& paddock) { m_paddock = paddock; }
     const Ref<Animator>& animator() const { return m_animator; }
     void SetAnimator(const Ref<Animator>& animator) { m_animator = animator; }
+    /// Born in the paddock rather than caught, so no wild one is owed for it when it goes.
+    bool IsHatchling() const { return m_isHatchling; }
+    void SetIsHatchling(bool isHatchling) { m_isHatchling = isHatchling; }
 
     Event<Entity&> onAddedToPaddock;
 
@@ -89,6 +92,7 @@ private:
     Ref<SoundInfo> m_produceSound;
 
     bool m_isActivated = false;
+    bool m_isHatchling = false;
     int m_amountOfCurrencyToProduceBeforeDiying = 2;
     float m_timeToEat = 3;
     float m_timeToProduceCurrency = 3;

@@ -2,6 +2,7 @@
 
 #include "engine/Essentials.h"
 #include "services/analytics/DustmeadowEvents.h"
+#include "stations/animals/AnimalInPaddockEM.h"
 #include "stations/animals/Paddocks.h"
 #include "ui/bubbles/IncubatorBubble.h"
 #include "world/handover/CurrencyStockerInteractable.h"
@@ -97,6 +98,7 @@ void Incubator::CreateNewChicken() {
     const Ref<Entity> chicken = Instantiate(m_inPaddockChicken, place->Position(), {}, m_linkedPaddock->GetTransform());
     DustmeadowEvents::IncubatorSpawnedAnimal(EnumName(CurrencyType::Chicken));
     m_eggStockerInteractable->ClearStock();
+    chicken->AnimalInPaddockBehavior()->SetIsHatchling(true);
     m_linkedPaddock->AddEntityToPaddock(*chicken);
 }
 

@@ -37,7 +37,12 @@ void RoamingAnimalSpawner::Describe(Fields& fields) {
 }
 
 void RoamingAnimalSpawner::OnCreate() {
-    m_linkedPaddockManager->onEntityRemovedFromPaddock.Add(this, [this](Entity&) { CountLosses(1); });
+    // A hatchling was never one of ours: counting its end would let the wild ones outgrow the paddock.
+    m_linkedPaddockManager->onEntityRemovedFromPaddock.Add(this, [this](Entity& animal) {
+        const Ref<AnimalInPaddockEM> life = animal.AnimalInPaddockBehavior();
+        if (!life || !life->IsHatchling())
+            CountLosses(1);
+    });
     m_linkedPaddockManager->ReservePlot(GetTransform());
 }
 

@@ -42,7 +42,7 @@ private:
     float m_delayBeetweenTwoAnimalsSpawns = 10;
     /// Seconds since the last birth or death.
     float m_currentSpawnWaitedTime = 0;
-    /// Hatchlings are not added but are taken off, so it can fall below zero.
+    /// Roaming, carried or living in the paddock. Hatchlings are not its own and never count.
     int m_amountOfAnimalsAlive = 0;
 };
 

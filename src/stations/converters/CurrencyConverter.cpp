@@ -112,6 +112,7 @@ void CurrencyConverter::OnInitStart() {
     m_growTween.Kill();
     m_isInit = false;
     m_currentConversionProgression = 0;
+    m_isConversionDone = false;
     m_converterUI->HideGauge();
 }
 
@@ -150,7 +151,7 @@ void CurrencyConverter::OnUpdate() {
     const float limit = ConversionDuration();
     if (m_currentConversionProgression == 0)
         OnConvertionStart();
-    if (m_currentConversionProgression >= limit) {
+    if (std::exchange(m_isConversionDone, false)) {
         m_currentConversionProgression = 0;
         return;
     }
@@ -158,8 +159,10 @@ void CurrencyConverter::OnUpdate() {
     if (m_currentConversionProgression == 0 && Time::Delta() > 0)
         PlayWithinEarshot(m_workSound, GetTransform());
     m_currentConversionProgression += Time::Delta();
+    // Power that comes on late can put a conversion past its new end at once: it ends on this frame.
     const float ratio = m_currentConversionProgression / limit;
     PlayProgressEffect(ratio);
+    m_isConversionDone = ratio >= 1;
     m_converterUI->SetGaugeFillAmount(ratio);
 }
 

@@ -123,6 +123,8 @@ private:
     Goods m_outputCurrency;
 
     float m_currentConversionProgression = 0;
+    /// The running conversion has made its products; the next one starts a frame later.
+    bool m_isConversionDone = false;
     bool m_isInit = false;
     bool m_electricityConnected = false;
     Tween m_growTween;

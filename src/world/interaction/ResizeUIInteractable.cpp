@@ -19,8 +19,9 @@ void ResizeUIInteractable::OnStart() {
     Init();
     SetObjectActive(settings.bubbleResizeEnabled);
     m_scaleOrigin = m_resizedTfm->LocalScale().x;
+    // At the size it comes back to whenever the player leaves, so that a first visit does not change it.
     if (settings.bubbleResizeEnabled)
-        m_resizedTfm->SetLocalScale(settings.bubbleFarSize);
+        m_resizedTfm->SetLocalScale(m_scaleOrigin * FarSize());
 }
 
 void ResizeUIInteractable::OnActorZoneEnter(Entity&) {
@@ -28,7 +29,11 @@ void ResizeUIInteractable::OnActorZoneEnter(Entity&) {
 }
 
 void ResizeUIInteractable::OnActorZoneExit(Entity&) {
-    Resize(m_specifyScale ? m_farScale : GameConfig::current().ui.bubbleFarSize);
+    Resize(FarSize());
+}
+
+float ResizeUIInteractable::FarSize() const {
+    return m_specifyScale ? m_farScale : GameConfig::current().ui.bubbleFarSize;
 }
 
 void ResizeUIInteractable::Resize(float factor) {

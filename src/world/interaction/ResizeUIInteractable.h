@@ -19,6 +19,8 @@ protected:
     void OnStart() override;
 
 private:
+    /// A factor of the bubble's own scale.
+    float FarSize() const;
     void Resize(float factor);
 
     Ref<Transform> m_resizedTfm;

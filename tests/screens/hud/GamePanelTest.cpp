@@ -59,14 +59,19 @@ TEST_F(Hud, TheElectricityIndicatorGrowsToItsFullSizeHoweverOftenItIsTold) {
     Play();
     const SceneObject& indicator = *Find<GamePanel>()->GetObject().FindDescendant("Electricity");
     EXPECT_FALSE(indicator.IsActive());
+    Electricity::SetIsAvailable(true);
     for (int notice = 0; notice < 2; ++notice) {
-        Electricity::onElectricityAvailable();
+        if (notice > 0)
+            Electricity::onElectricityAvailable();
         StepSeconds(0.3);
         EXPECT_LT(indicator.GetTransform().LocalScale().x, 0.9f);
     }
     StepSeconds(1);
     EXPECT_TRUE(indicator.IsActiveInHierarchy());
     EXPECT_FLOAT_EQ(indicator.GetTransform().LocalScale().x, 1);
+
+    Electricity::SetIsAvailable(false);
+    EXPECT_FALSE(indicator.IsActive());
 }
 
 } // namespace

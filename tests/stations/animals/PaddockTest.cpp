@@ -366,6 +366,20 @@ TEST_F(Animals, FiveEggsHatchAtOnceOrWhenThePaddockHasRoom) {
     EXPECT_EQ(Paddock().AnimalCount(), 4);
 }
 
+TEST_F(Animals, AHatchlingThatDiesBringsNoWildBirdMore) {
+    BootFarm(kChickens, "- {base: stations/incubator, position: [6, 0, 6]}");
+    ShortenLives(1);
+    Buy();
+    ASSERT_EQ(All<CatchBehaviorEM>().size(), 3u);
+    Give(Player(), CurrencyType::Egg, 5);
+    WalkTo(FindObject("Incubator").GetComponentInChildren<CurrencyStockerInteractable>());
+    ASSERT_TRUE(StepUntil([&] { return Paddock().AnimalCount() == 1; }));
+    Feed(2);
+    ASSERT_TRUE(StepUntil([&] { return Paddock().AnimalCount() == 0; }));
+    StepSeconds(25);
+    EXPECT_EQ(All<CatchBehaviorEM>().size(), 3u);
+}
+
 TEST_F(Animals, TheWorldCanEndInTheMiddleOfAChase) {
     BootFarm(kChickens);
     Buy();

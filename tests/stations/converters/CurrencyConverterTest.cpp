@@ -207,6 +207,23 @@ TEST_F(Converters, ElectricityHastensOnlyConnectedConvertersAndNeverStopsThem) {
     }
 }
 
+TEST_F(Converters, PowerThatComesOnLateEndsAConversionPastItsNewLength) {
+    BootWorld();
+    GameConfig::current().game.electricityProductionMultiplier = 2;
+    CurrencyConverter& mill = Build("mill");
+    mill.OnElectricityConnected();
+    Feed(mill, Wheat, 2);
+    const float duration = mill.structureUpgrade.DefaultOutput().conversionDuration;
+    ASSERT_TRUE(StepUntil([&] { return mill.CurrentConversionProgression() > 0.7f * duration; }));
+    ASSERT_EQ(Made(mill, Flour), 0);
+
+    Electricity::SetRemainingDuration(60);
+    StepSeconds(0.1);
+    EXPECT_EQ(Made(mill, Flour), 1) << "the time it ran counts";
+    EXPECT_EQ(Stock(mill, Wheat), 2 - mill.GetRequiredInputCurrencyAmount(Wheat));
+    Electricity::StopElectricity();
+}
+
 TEST_F(Converters, HelpersFindAConverterByItsInputsAndItsStock) {
     BootWorld();
     const CurrencyConverter& bakery = Build("bakery");

@@ -170,6 +170,23 @@ TEST_F(WaterWheel, AJourneyEndsTheRunWithNoSummaryAndPutsOutTheGlow) {
     EXPECT_FALSE(WaterWheelInteractable::onElectricityAvailable.HasListeners());
 }
 
+TEST_F(WaterWheel, ThePowerStaysInTheWorldOfItsWheel) {
+    BootWithPower();
+    const SceneObject& indicator = FindObject("Electricity");
+    ASSERT_TRUE(indicator.IsActive());
+
+    GameManager::Instance()->GoToWorld(1, true);
+    StepSeconds(5);
+    EXPECT_FALSE(Electricity::IsAvailable()) << "this world has no wheel";
+    EXPECT_FALSE(indicator.IsActive());
+
+    GameManager::Instance()->GoToWorld(0, true);
+    StepSeconds(5);
+    EXPECT_TRUE(Electricity::IsAvailable());
+    EXPECT_TRUE(indicator.IsActive());
+    Pump();
+}
+
 TEST_F(WaterWheel, OnlyAStopDuringARunCancelsIt) {
     BootWorld();
     std::vector<std::string> heard;

@@ -7,7 +7,7 @@ using BubbleRange = WorldTest;
 
 TEST_F(BubbleRange, ABubbleGrowsWhileThePlayerIsNearUnlessTheSettingsKeepItsSize) {
     BootWorld();
-    for (const auto& [isEnabled, sizes] : {std::pair{true, Vec3(0.6f, 2, 1.2f)}, {false, Vec3(2)}}) {
+    for (const auto& [isEnabled, sizes] : {std::pair{true, Vec3(1.2f, 2, 1.2f)}, {false, Vec3(2)}}) {
         GameConfig::UISettings& settings = GameConfig::current().ui;
         settings.bubbleResizeEnabled = isEnabled;
         settings.bubbleFarSize = 0.6f;
