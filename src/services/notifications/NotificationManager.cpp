@@ -43,9 +43,11 @@ void NotificationManager::ScheduleNotification(const std::shared_ptr<const Local
     if (notification->scheduledTime <= Time::UnixTime())
         return;
     if (CanSchedule())
-        m_localNotificationSystem->ScheduleNotification(*notification);
-    else if (!Contains(*m_queuedNotifications, notification))
-        m_queuedNotifications->push_back(notification);
+        return m_localNotificationSystem->ScheduleNotification(*notification);
+    // A later request for the same id replaces the waiting one, as it would replace it once scheduled: otherwise the
+    // queue, drained newest first, would leave the oldest in place, and it would grow with every pause.
+    std::erase_if(*m_queuedNotifications, [&](const auto& queued) { return queued->ID == notification->ID; });
+    m_queuedNotifications->push_back(notification);
 }
 
 void NotificationManager::CancelNotification(const std::string& ID) {

@@ -69,6 +69,22 @@ TEST_F(NotificationManagerTest, WhileSwitchedOffRequestsWaitAndThoseThatExpireAr
     EXPECT_EQ(Scheduled()[0].title, "Newer");
 }
 
+TEST_F(NotificationManagerTest, WhileSwitchedOffTheLastPauseIsTheOneThatCounts) {
+    const auto content = Content::Get().Load<NotificationContent>("notifications/missed");
+    GameConfig::current().notifications.notificationPresets = {{"Tomorrow", 30, 2, 1, {content}}};
+    Load("notifications");
+    GameDatas::current().notification.enableNotifications = false;
+    NotificationManager::OnNotificationSettingChanged();
+    m_engine->SetPaused(true);
+    m_clock.Advance(kHour);
+    m_engine->SetPaused(false);
+
+    GameDatas::current().notification.enableNotifications = true;
+    NotificationManager::OnNotificationSettingChanged();
+    ASSERT_EQ(Scheduled().size(), 1u);
+    EXPECT_DOUBLE_EQ(Scheduled()[0].fireTime, Time::UnixTime() + 26.5 * kHour);
+}
+
 TEST_F(NotificationManagerTest, WithNoBackEndNothingIsWritten) {
     GameConfig::current().app.useNotifications = false;
     EXPECT_EQ(Load("notifications")->loadingState, LoadingState::Loaded);
