@@ -92,10 +92,21 @@ void InterstitialWarningTopCanvas::ShowInterstitial() {
 void InterstitialWarningTopCanvas::GiveInterReward(InterstitialEvent result) {
     if (result == InterstitialEvent::Failed && retryInterCounter < kMostRetries) {
         ++retryInterCounter;
-        return ShowInterstitial();
+        // An advert that failed while showing counts as showing until this returns, and a retry before then would
+        // only be refused.
+        if (AdsManager::isWatchingAd())
+            m_completion = StartRoutine(RetryOnceOver());
+        else
+            ShowInterstitial();
+        return;
     }
     retryInterCounter = 0;
     m_completion = StartRoutine(Complete());
+}
+
+Routine InterstitialWarningTopCanvas::RetryOnceOver() {
+    co_await Until([] { return !AdsManager::isWatchingAd(); });
+    ShowInterstitial();
 }
 
 Routine InterstitialWarningTopCanvas::Complete() {

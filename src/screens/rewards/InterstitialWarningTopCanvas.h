@@ -28,6 +28,7 @@ public:
 private:
     void OnCreate() override;
     Routine CountDown();
+    Routine RetryOnceOver();
     Routine Complete();
     void ShowInterstitial();
     void UpdateTimeDisplay();

@@ -260,11 +260,14 @@ TEST_F(Interstitials, TheFirstComesAfterTenMinutesAndTheNextFiveMinutesLater) {
     EXPECT_NEAR(Time::Now() - closedAt, 300, 1);
 }
 
-TEST_F(Interstitials, AFailedOneIsPaidOnceToo) {
+TEST_F(Interstitials, AFailedOneIsTriedAgainThriceAndPaidOnceToo) {
     BootAndAwaitTheWarning();
+    int shown = 0;
+    AdsManager::onInterWatchRequest.Add(World::Get(), [&](bool shows) { shown += shows; });
     PublisherKit::Get().interstitial.showOutcome = AdvertSlot::Outcome::Fails;
     StepSeconds(9);
-    EXPECT_EQ(TakeErrors("COULDN'T SHOW AD"), 3);
+    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(TakeErrors("COULDN'T SHOW AD"), 0);
     EXPECT_EQ(Balance(kMoney), 15);
 }
 
