@@ -9,6 +9,8 @@
 #include "core/utility/ParseNumber.h"
 #include "engine/base/Log.h"
 
+#include <limits>
+
 namespace Zorvik {
 
 namespace {
@@ -28,6 +30,11 @@ std::optional<ChainStep> ParseChainStep(std::string_view id) {
         return std::nullopt;
     const std::optional<int> number = ParseNumber<int>(id.substr(dot + 1));
     return number ? std::optional(ChainStep{id.substr(0, dot), *number}) : std::nullopt;
+}
+
+/// Stops at the top of the range rather than wrapping round to almost nothing.
+void AddWithoutWrapping(uint64_t& total, uint64_t amount) {
+    total += std::min(amount, std::numeric_limits<uint64_t>::max() - total);
 }
 
 } // namespace
@@ -170,10 +177,12 @@ uint64_t GameDatas::mainCurrency() const {
 
 void GameDatas::AddCurrency(CurrencyType type, uint64_t amount, FeedbackFlags feedback) {
     GameConfig::current().feedbacks.addCurrencyFeedback.PlayQueue(kAddFeedbackQueue, feedback);
-    currencies.At(type) += amount;
-    totalCurrenciesGot.At(type) += amount;
+    const uint64_t before = currencies.At(type);
+    AddWithoutWrapping(currencies.At(type), amount);
+    AddWithoutWrapping(totalCurrenciesGot.At(type), amount);
+    const uint64_t added = currencies.At(type) - before;
     onCurrencyChanged(type);
-    onCurrencyAdded(type, amount);
+    onCurrencyAdded(type, added);
 }
 
 void GameDatas::RemoveCurrency(CurrencyType type, uint64_t amount, FeedbackFlags feedback, CurrencyRemoveMode mode) {
@@ -181,11 +190,11 @@ void GameDatas::RemoveCurrency(CurrencyType type, uint64_t amount, FeedbackFlags
     const uint64_t balance = currencies.At(type);
     if (amount <= balance) {
         currencies.At(type) -= amount;
-        totalCurrenciesSpent.At(type) += amount;
+        AddWithoutWrapping(totalCurrenciesSpent.At(type), amount);
         onCurrencyRemoved(type, amount, mode);
     } else {
         Log::Warning("TRIED TO REMOVE MORE CURRENCY {} THAN POSSESSED ({} - {})", EnumName(type), balance, amount);
-        totalCurrenciesSpent.At(type) += balance;
+        AddWithoutWrapping(totalCurrenciesSpent.At(type), balance);
         onCurrencyRemoved(type, balance, mode);
         currencies.At(type) = 0;
     }

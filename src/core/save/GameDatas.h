@@ -127,6 +127,7 @@ public:
 
     /// The balance of the current world's money.
     uint64_t mainCurrency() const;
+    /// A balance or a total that would overflow stops at the largest amount, and only what was added is announced.
     void AddCurrency(CurrencyType type, uint64_t amount, FeedbackFlags feedback = FeedbackFlags::Everything);
     /// Asked for more than there is, it warns and takes what there is.
     void RemoveCurrency(CurrencyType type, uint64_t amount, FeedbackFlags feedback = FeedbackFlags::Everything,

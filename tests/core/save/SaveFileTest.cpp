@@ -164,6 +164,22 @@ TEST_F(SaveFileTest, CurrencyEventsComeInOrderAndABalanceStopsAtZero) {
     EXPECT_EQ(Datas().totalCurrenciesSpent.At(Wood), 5u);
 }
 
+TEST_F(SaveFileTest, ABalanceAndItsTotalsStopAtTheTopInsteadOfWrappingRound) {
+    constexpr uint64_t kTop = std::numeric_limits<uint64_t>::max();
+    std::vector<uint64_t> announced;
+    GameDatas::onCurrencyAdded.AddStatic([&](CurrencyType, uint64_t amount) { announced.push_back(amount); });
+    Datas().currencies.At(Wood) = kTop - 3;
+    Datas().totalCurrenciesSpent.At(Wood) = kTop - 1;
+    Datas().AddCurrency(Wood, 10);
+    Datas().AddCurrency(Wood, 10);
+    EXPECT_EQ(Balance(Wood), kTop);
+    EXPECT_THAT(announced, ElementsAre(3u, 0u));
+    EXPECT_EQ(Datas().totalCurrenciesGot.At(Wood), 20u);
+    Datas().RemoveCurrency(Wood, 5);
+    EXPECT_EQ(Datas().totalCurrenciesSpent.At(Wood), kTop);
+    EXPECT_EQ(Balance(Wood), kTop - 5);
+}
+
 TEST_F(SaveFileTest, AChainKeepsOnlyItsLatestStepAndMalformedIdsMatchNothing) {
     Datas().progressionSave = {"01.-01",      "01.01", "01.05", "02.02", "01.03_02.01",
                                "01.02_02.01", "01",    "01.x",  "01.03_"};
