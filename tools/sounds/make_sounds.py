@@ -210,6 +210,17 @@ def ambiant():
         ("Dm", "A4 .  D5 .  F5 .  E5 . "),
         ("G", "D5 .  .  .  .  .  .  . "),
     ]
+    # The opening comes back changed, in another order of chords, so that the loop is long enough not to be learnt.
+    variation = [
+        ("Am", "E5 .  C5 .  A4 .  C5 E5"),
+        ("F", "A4 .  C5 .  F5 .  E5 . "),
+        ("C", "G5 .  E5 .  C5 .  E5 . "),
+        ("G", "D5 .  .  B4 G4 .  .  . "),
+        ("F", "C5 .  F5 .  A5 .  G5 F5"),
+        ("C", "E5 .  .  G5 E5 .  C5 . "),
+        ("Dm", "D5 .  F5 .  A5 .  F5 . "),
+        ("G", "B4 .  .  .  D5 .  .  . "),
+    ]
     # The melody rests for a while, so that an hour of it does not wear.
     rest = [
         ("Am", ".  .  .  .  .  .  .  . "),
@@ -221,7 +232,7 @@ def ambiant():
         ("Dm", "D5 .  .  .  .  .  .  . "),
         ("G", ".  .  .  .  G4 .  C5 D5"),
     ]
-    return tune(84, kalimba, ".123.2.1", opening + answer + rest, birds=(3, 7, 15, 16, 18, 21))
+    return tune(84, kalimba, ".123.2.1", opening + answer + variation + rest, birds=(3, 7, 15, 19, 24, 26, 29))
 
 
 def music01():
