@@ -48,6 +48,11 @@ void GameConfig::Check(ContentCheck& check) {
         if (amounts.x < 1 || amounts.y < amounts.x)
             check.Error(EnumName(good) + " is sold, so minMaxAmountPerTrade needs a range for it, from 1 up");
     }
+    // A click of a button whose kind has none stops short of its bounce, with an error each time.
+    for (const ButtonType type : EnumValues<ButtonType>()) {
+        if (!feedbacks.zorvikButtonFeedbacks.Contains(type))
+            check.Error("zorvikButtonFeedbacks needs a feedback for " + EnumName(type) + " buttons");
+    }
 }
 
 void GameConfig::Describe(Fields& fields) {

@@ -16,6 +16,8 @@ TEST_F(GameConfigTest, TheCheckFindsNumbersThatWouldStallTheGame) {
         {[](GameConfig& config) { config.chunk.chunkSize = 0; }, "chunkSize must be above 0"},
         {[](GameConfig& config) { config.mission.mainQuestControllerSettings.speedMultiplier = 0; },
          "speedMultiplier must be above 0"},
+        {[](GameConfig& config) { config.feedbacks.zorvikButtonFeedbacks.Remove(ButtonType::Claim); },
+         "zorvikButtonFeedbacks needs a feedback for Claim buttons"},
     };
     for (const auto& row : cases) {
         const Ref<GameConfig> config = Content::Get().Load<GameConfig>("settings/config");
