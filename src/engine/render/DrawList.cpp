@@ -101,22 +101,26 @@ void DrawList::DrawBlobs(const View& view) {
     m_quadMesh->Draw();
 }
 
-void DrawList::DrawQuads(const View& view) {
+void DrawList::DrawQuads(const View& view, bool onTop) {
     if (m_quads.empty())
         return;
-    ResetOrder(m_quads.size());
-    std::ranges::sort(m_order, {}, [&](size_t index) {
-        const WorldQuad& quad = m_quads[index];
-        return std::tuple(quad.isOnTop, quad.order, -glm::dot(quad.center, view.forward), index);
-    });
-    UploadQuads(m_quads);
+    if (!onTop) {
+        ResetOrder(m_quads.size());
+        std::ranges::sort(m_order, {}, [&](size_t index) {
+            const WorldQuad& quad = m_quads[index];
+            return std::tuple(quad.isOnTop, quad.order, -glm::dot(quad.center, view.forward), index);
+        });
+        UploadQuads(m_quads);
+        m_firstOnTop = size_t(std::ranges::find_if(m_order, [&](size_t index) { return m_quads[index].isOnTop; }) -
+                              m_order.begin());
+    }
 
-    for (size_t first = 0, end = 0; first < m_order.size(); first = end) {
+    const size_t last = onTop ? m_order.size() : m_firstOnTop;
+    for (size_t first = onTop ? m_firstOnTop : 0, end = first; first < last; first = end) {
         const WorldQuad& quad = m_quads[m_order[first]];
-        while (end < m_order.size() && m_quads[m_order[end]].texture == quad.texture &&
-               m_quads[m_order[end]].isOnTop == quad.isOnTop)
+        while (end < last && m_quads[m_order[end]].texture == quad.texture)
             ++end;
-        Gpu::SetState({.blend = BlendMode::Premultiplied, .depthTest = !quad.isOnTop});
+        Gpu::SetState({.blend = BlendMode::Premultiplied, .depthTest = !onTop});
         UseWorldShader("flat", quad.texture ? "TEXTURED" : "", view);
         if (quad.texture)
             quad.texture->Bind();

@@ -53,7 +53,8 @@ public:
 
     void DrawMeshes(MeshStyle::Pass pass, const View& view);
     void DrawBlobs(const View& view);
-    void DrawQuads(const View& view);
+    /// The quads that show through everything, or else the others. The others come first: that call sorts them all.
+    void DrawQuads(const View& view, bool onTop);
 
 private:
     struct Batch {
@@ -82,6 +83,8 @@ private:
     std::vector<WorldQuad> m_quads;
 
     std::vector<size_t> m_order;
+    /// Where in `m_order` the quads that show through everything begin.
+    size_t m_firstOnTop = 0;
     std::vector<QuadVertex> m_quadVertices;
     std::vector<uint32_t> m_quadIndices;
     std::unique_ptr<GpuMesh> m_quadMesh;

@@ -104,9 +104,11 @@ void FrameRenderer::DrawCamera(const Camera& camera, const RenderTarget& target,
     }
     m_list.DrawBlobs(view);
     m_list.DrawMeshes(MeshStyle::Pass::SeeThrough, view);
-    m_list.DrawQuads(view);
+    m_list.DrawQuads(view, false);
     Rendering::onDrawWorldEffects(view);
     Rendering::onDrawWorldInterface(view);
+    // What shows through everything shows through the bubbles too: the guidance arrow stays readable over them.
+    m_list.DrawQuads(view, true);
 }
 
 struct HiddenWindow : Object {

@@ -16,8 +16,8 @@ public:
 
     /// Raised for each camera before anything is read for drawing: the last moment to pose what it sees.
     static inline StaticEvent<const View&> onBeforeDraw;
-    /// Raised for each camera once solid things and world sprites are drawn, in this order. Subscribers set their own
-    /// shader and state.
+    /// Raised for each camera once solid things and world sprites are drawn, in this order, and before the sprites that
+    /// show through everything. Subscribers set their own shader and state.
     static inline StaticEvent<const View&> onDrawWorldEffects;
     static inline StaticEvent<const View&> onDrawWorldInterface;
     /// Raised last, over the whole screen, with no depth buffer and no edge smoothing.

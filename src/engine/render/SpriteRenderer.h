@@ -25,7 +25,7 @@ public:
     int sortOrder = 0;
     /// Faces the camera, however its object is turned.
     bool billboard = false;
-    /// Shows through whatever stands in front of it.
+    /// Shows through whatever stands in front of it, world interface included.
     bool isOnTop = false;
 };
 

@@ -187,6 +187,26 @@ TEST_F(DrawingTest, SpritesAndLinesAreDrawnUprightAndInTheirOrder) {
     EXPECT_EQ(ColorAt(1, -1), kSky);
 }
 
+TEST_F(DrawingTest, ASpriteThatShowsThroughEverythingShowsOverTheWorldsBubblesToo) {
+    AddFile("sprites/flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32">)"
+                                R"(<rect width="32" height="32" fill="#fff"/></svg>)");
+    for (const auto& [x, isOnTop] : {std::pair(-4, true), std::pair(4, false)}) {
+        Spawn(
+            fmt::format("{{position: [{}, 1, 0], components: [SpriteRenderer: {{sprite: flag, size: 2, color: C80000, "
+                        "billboard: true, isOnTop: {}}}]}}",
+                        x, isOnTop));
+        Spawn(
+            fmt::format("{{position: [{}, 5, 0], scale: 0.01, rect: {{size: 300}}, components: [Canvas: {{mode: World, "
+                        "faceCamera: true, alwaysOnTop: true}}, Image: {{color: 00FF00}}]}}",
+                        x));
+    }
+    Play();
+
+    EXPECT_EQ(ColorAt(-4, 0), kRed);
+    EXPECT_EQ(ColorAt(-4, 1.3f), Vec3Int(0, 255, 0));
+    EXPECT_EQ(ColorAt(4, 0), Vec3Int(0, 255, 0));
+}
+
 TEST_F(DrawingTest, AnIconFillsItsSquareAndItsOutlineSurroundsItUncut) {
     AddFile("models/pea.yaml", "parts: [{ball: .01, at: [5, 0, 0], sides: 32, color: C80000, glow: 1}]");
     Rendering::RequireContext();
