@@ -112,5 +112,42 @@ TEST_F(Customers, OneWhoIsDestroyedInMidSaleHearsNoMoreOfIt) {
     EXPECT_THAT(World::Get().FindAll<CurrencyModel>(), testing::IsEmpty());
 }
 
+/// The shipped worlds, each with its first stall bought.
+class Crowds : public WorldTest, public testing::WithParamInterface<int> {};
+
+TEST_P(Crowds, CustomersWhoSetOutTogetherReachTheStallOneByOne) {
+    const int world = GetParam();
+    EditSave([world](GameDatas& datas) {
+        datas.currentMapIndex = datas.highestMapUnlocked = world;
+        datas.progressionLevel = world + 1;
+        const char* stall = world == 0 ? "m_001_FarmStall" : "m_002_FishStall";
+        const auto record = datas.unlockableSavedInfosDictionary[stall] = std::make_shared<UnlockableSavedInfos>();
+        record->SetCurrentLevel(1);
+        record->SetState(UnlockableState::Unlocked);
+    });
+    Boot();
+    for (const Ref<CustomerManager>& manager : World::Get().FindAll<CustomerManager>())
+        manager->SetIsInit(true);
+    std::vector<Ref<CustomerEM>> arrived;
+    std::vector<double> arrivals;
+    const auto countArrivals = [&] {
+        for (const Ref<CustomerEM>& customer : *CustomerManager::customers) {
+            const Ref<ACustomerTarget>& target = customer->currentTarget();
+            const bool isThere = target && glm::distance(customer->GetTransform().Position(),
+                                                         target->GetCustomerPosition(*customer)) < 0.5f;
+            if (isThere && std::ranges::find(arrived, customer) == arrived.end()) {
+                arrived.push_back(customer);
+                arrivals.push_back(Time::Now());
+            }
+        }
+        return arrivals.size() >= 5;
+    };
+    ASSERT_TRUE(StepUntil(countArrivals, 60));
+    // Set out from one spot, five came within about a second.
+    EXPECT_GT(arrivals[4] - arrivals[0], 3) << testing::PrintToString(arrivals);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWorld, Crowds, testing::Values(0, 1));
+
 } // namespace
 } // namespace Zorvik
