@@ -29,6 +29,7 @@ void Canvas::Describe(Fields& fields) {
     fields("overrideSorting", overrideSorting);
     fields("faceCamera", faceCamera);
     fields("alwaysOnTop", alwaysOnTop);
+    fields("clearance", clearance);
 }
 
 void Canvas::FitToScreen() const {

@@ -40,9 +40,19 @@ public:
     bool faceCamera = false;
     /// In the world: shows even through what stands in front of it.
     bool alwaysOnTop = false;
+    /// In the world, from 1 up: slides up or down the screen out of the way of the canvases of a lower clearance, and
+    /// of those of its own made before it, so that bubbles at one place never cover each other. 0 takes no part.
+    int clearance = 0;
 
 protected:
     void OnCreate() override;
+
+private:
+    friend class CanvasSystem;
+
+    /// Where its clearance has it drawn, in pixels up the screen, and the real time of the last look.
+    mutable float m_shownShift = 0;
+    mutable double m_clearedAt = -1;
 };
 
 /// Lets the graphics of the canvas on the same object take pointer input. A nested canvas needs its own.

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
+#include "engine/time/Time.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/UiBatch.h"
 
@@ -33,6 +34,31 @@ const Canvas* ShowingRoot(const Canvas& canvas) {
             root = outer.Get();
     }
     return root;
+}
+
+/// Pixels that a canvas keeps between itself and another.
+constexpr float kClearanceGap = 4;
+/// How fast a canvas slides to its new place, per second; after a longer look away it is there at once.
+constexpr float kClearanceFollow = 12;
+constexpr double kClearanceMemory = 0.25;
+
+/// Pixels up, or down below zero, that take an area clear of those already placed. The side is kept from the first
+/// that it meets, so a pile of them is left in one direction.
+float WayAround(const Rect& area, std::span<const Rect> placed) {
+    float shift = 0;
+    int side = 0;
+    for (size_t move = 0; move <= placed.size(); ++move) {
+        const Rect moved{area.min + Vec2(0, shift), area.max + Vec2(0, shift)};
+        const auto other = std::ranges::find_if(placed, [&](const Rect& rect) {
+            return Rect{rect.min - kClearanceGap, rect.max + kClearanceGap}.Overlaps(moved);
+        });
+        if (other == placed.end())
+            break;
+        if (side == 0)
+            side = area.Center().y >= other->Center().y ? 1 : -1;
+        shift = side > 0 ? other->max.y + kClearanceGap - area.min.y : other->min.y - kClearanceGap - area.max.y;
+    }
+    return shift;
 }
 
 float PixelsPerMetre(const View& view, Vec3 point) {
@@ -101,11 +127,40 @@ void CanvasSystem::FaceCamera() {
 }
 
 void CanvasSystem::DrawWorld(const View& view) {
-    for (const Layer& layer : Layers(&view)) {
+    const std::span<const Layer> layers = Layers(&view);
+    ClearWay(layers, view);
+    for (const Layer& layer : layers) {
+        const Canvas& canvas = *layer.canvas;
+        const Vec3 position = canvas.GetTransform().Position();
+        const Vec3 shift =
+            canvas.clearance > 0 ? view.up * canvas.m_shownShift * view.MetresPerPixel(position) : Vec3(0);
         Batch().depthTest = !layer.isOnTop;
-        PaintCanvas(*layer.canvas, Batch(), PixelsPerMetre(view, layer.canvas->GetTransform().Position()));
+        PaintCanvas(canvas, Batch(), PixelsPerMetre(view, position), shift);
     }
     Batch().Flush(view.viewProjection);
+}
+
+void CanvasSystem::ClearWay(std::span<const Layer> layers, const View& view) {
+    m_clearing.clear();
+    for (const Layer& layer : layers) {
+        if (layer.canvas->clearance > 0)
+            m_clearing.push_back(&layer);
+    }
+    std::ranges::sort(m_clearing, {},
+                      [](const Layer* layer) { return std::pair(layer->canvas->clearance, layer->index); });
+
+    m_cleared.clear();
+    const double now = Time::RealNow();
+    for (const Layer* layer : m_clearing) {
+        const Canvas& canvas = *layer->canvas;
+        const Rect area = PaintedArea(canvas, view);
+        const float shift = area.min.x <= area.max.x ? WayAround(area, m_cleared) : 0;
+        if (area.min.x <= area.max.x)
+            m_cleared.push_back({area.min + Vec2(0, shift), area.max + Vec2(0, shift)});
+        const double since = now - std::exchange(canvas.m_clearedAt, now);
+        const float follow = since > kClearanceMemory ? 1 : std::min(1.0f, float(since) * kClearanceFollow);
+        canvas.m_shownShift += (shift - canvas.m_shownShift) * follow;
+    }
 }
 
 void CanvasSystem::DrawScreen() {

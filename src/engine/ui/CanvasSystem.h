@@ -37,11 +37,15 @@ private:
     void FollowScreen();
     void FaceCamera();
     void DrawWorld(const View& view);
+    /// Settles where each canvas with a clearance is drawn.
+    void ClearWay(std::span<const Layer> layers, const View& view);
     void DrawScreen();
     UiBatch& Batch();
 
     std::vector<Ref<Canvas>> m_canvases;
     std::vector<Layer> m_layers;
+    std::vector<const Layer*> m_clearing;
+    std::vector<Rect> m_cleared;
     Vec2Int m_screenSize;
     PointerDispatcher m_pointers;
     std::unique_ptr<UiBatch> m_batch;

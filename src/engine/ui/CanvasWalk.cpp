@@ -1,9 +1,12 @@
 #include "engine/ui/CanvasWalk.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/View.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/RoundedImage.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace Zorvik {
 namespace {
@@ -27,9 +30,9 @@ Vec3 NormalOf(const Mat4& toWorld) {
     return glm::cross(Vec3(toWorld[0]), Vec3(toWorld[1]));
 }
 
-ClipArea ClipOf(const Mask& mask, const ClipArea* outer) {
+ClipArea ClipOf(const Mask& mask, const ClipArea* outer, const Mat4& shift) {
     const RectTransform& rect = mask.GetRect();
-    Mat4 toWorld = rect.LocalToWorld();
+    Mat4 toWorld = shift * rect.LocalToWorld();
     toWorld[2] = Vec4(glm::normalize(NormalOf(toWorld)), 0);
     ClipArea clip{glm::inverse(toWorld), rect.LocalRect(), mask.radius.value_or(0), outer};
     const Ref<RoundedImage> shape = mask.GetComponent<RoundedImage>();
@@ -59,7 +62,7 @@ void Walk(const SceneObject& object, const Canvas& layer, Inherited state, Visit
         const Mask* mask = FindEnabled<Mask>(object);
         visitor.Visit(*rect, state, !mask || mask->showGraphic);
         if (mask) {
-            clip = ClipOf(*mask, state.clip);
+            clip = ClipOf(*mask, state.clip, visitor.shift);
             state.clip = &clip;
         }
     }
@@ -85,8 +88,9 @@ struct Paint {
     void Visit(const RectTransform& rect, const Inherited& state, bool isShown) const {
         if (!isShown)
             return;
+        const Mat4 toWorld = shift * rect.LocalToWorld();
         if (const SoftShadow* shadow = FindEnabled<SoftShadow>(rect.GetObject())) {
-            Painter painter(batch, rect.LocalToWorld(), pixelsPerWorldUnit, state.clip);
+            Painter painter(batch, toWorld, pixelsPerWorldUnit, state.clip);
             painter.alpha = state.alpha;
             shadow->Paint(painter);
         }
@@ -94,7 +98,7 @@ struct Paint {
             Graphic* graphic = AsEnabledGraphic(*component);
             if (!graphic)
                 continue;
-            Painter painter(batch, rect.LocalToWorld(), pixelsPerWorldUnit, graphic->maskable ? state.clip : nullptr);
+            Painter painter(batch, toWorld, pixelsPerWorldUnit, graphic->maskable ? state.clip : nullptr);
             painter.alpha = state.alpha * Clamp01(graphic->renderAlpha);
             painter.greyScale = graphic->greyScale;
             Guarded(graphic, [&] { graphic->Paint(painter); });
@@ -103,10 +107,40 @@ struct Paint {
 
     UiBatch& batch;
     float pixelsPerWorldUnit;
+    Mat4 shift;
+};
+
+struct Measure {
+    static bool Wants(const Inherited& state) { return state.alpha > 0; }
+
+    void Visit(const RectTransform& rect, const Inherited& /*state*/, bool isShown) {
+        const auto isPainted = [](const auto& component) {
+            const Graphic* graphic = AsEnabledGraphic(*component);
+            return graphic && graphic->renderAlpha > 0;
+        };
+        if (!isShown || std::ranges::none_of(rect.GetObject().Components(), isPainted))
+            return;
+        const Rect local = rect.LocalRect();
+        for (const Vec2 corner :
+             {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+            const Vec4 clip = view.viewProjection * (rect.LocalToWorld() * Vec4(corner, 0, 1));
+            if (clip.w <= 0)
+                continue;
+            const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(view.size);
+            area.min = glm::min(area.min, pixel);
+            area.max = glm::max(area.max, pixel);
+        }
+    }
+
+    const View& view;
+    Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    Mat4 shift{1.0f};
 };
 
 struct Hit {
     static bool Wants(const Inherited& state) { return state.blocksRaycasts; }
+
+    Mat4 shift{1.0f};
 
     static bool IsInside(const ClipArea* clip, Vec3 point) {
         return !clip || (clip->rect.Contains(clip->fromWorld * Vec4(point, 1)) && IsInside(clip->outer, point));
@@ -133,13 +167,19 @@ struct Hit {
 
 } // namespace
 
-void PaintCanvas(const Canvas& canvas, UiBatch& batch, float pixelsPerWorldUnit) {
-    Paint paint{batch, pixelsPerWorldUnit};
+void PaintCanvas(const Canvas& canvas, UiBatch& batch, float pixelsPerWorldUnit, Vec3 shift) {
+    Paint paint{batch, pixelsPerWorldUnit, glm::translate(Mat4(1.0f), shift)};
     WalkLayer(canvas, paint);
 }
 
+Rect PaintedArea(const Canvas& canvas, const View& view) {
+    Measure measure{view};
+    WalkLayer(canvas, measure);
+    return measure.area;
+}
+
 Graphic* HitCanvas(const Canvas& canvas, Vec2 screenPoint) {
-    Hit hit{screenPoint};
+    Hit hit{.screenPoint = screenPoint};
     WalkLayer(canvas, hit);
     return hit.frontmost;
 }

@@ -1,4 +1,5 @@
 #include "UiTest.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
 #include "engine/ui/Sprite.h"
 
@@ -78,6 +79,35 @@ TEST_F(PaintingTest, AllWorldBubblesShareOneDrawCallAndThoseOutOfSightCostNothin
     const RenderStatistics seen = costWithBubblesAt(0);
     EXPECT_EQ(seen.drawCalls, unseen.drawCalls + 1);
     EXPECT_EQ(costWithBubblesAt(-50).triangles, seen.triangles);
+}
+
+TEST_F(PaintingTest, WorldBubblesWithAClearanceSlideOutOfEachOthersWayAndTheOthersStay) {
+    Spawn("{name: Camera, position: [0, 0, -30], components: [Camera: {background: '000000'}]}");
+    const auto bubble = [this](float x, float y, int clearance, std::string_view color) {
+        Spawn(fmt::format("{{position: [{}, {}, 0], scale: 0.01, rect: {{size: 200}}, components: [Canvas: {{mode: "
+                          "World, alwaysOnTop: true, clearance: {}}}, Image: {{color: {}}}]}}",
+                          x, y, clearance, color));
+    };
+    // The mover is made first, but gives way to the lower clearance; it stood above, so it goes up.
+    bubble(0, 0.5f, 2, "00FF00");
+    bubble(0, 0, 1, "FF0000");
+    bubble(-3, -0.5f, 1, "FF0000");
+    bubble(-3, 0, 1, "0000FF");
+    bubble(4, 0, 0, "FF0000");
+    bubble(4, 0.5f, 0, "00FF00");
+    const Bitmap frame = Rendering::CaptureFrame();
+    const auto colorAt = [&](float x, float y) {
+        const Vec3 point = Camera::Main()->WorldToScreenPoint({x, y, 0});
+        return Vec3(frame.At(int(point.x), frame.height - 1 - int(point.y)));
+    };
+
+    EXPECT_EQ(colorAt(0, -0.9f), Vec3(255, 0, 0));
+    EXPECT_EQ(colorAt(0, 0.9f), Vec3(255, 0, 0));
+    EXPECT_EQ(colorAt(0, 2.9f), Vec3(0, 255, 0));
+    EXPECT_EQ(colorAt(-3, -1.4f), Vec3(255, 0, 0));
+    EXPECT_EQ(colorAt(-3, 1.4f), Vec3(0, 0, 255));
+    EXPECT_EQ(colorAt(4, 0.9f), Vec3(0, 255, 0));
+    EXPECT_EQ(colorAt(4, 1.9f), Vec3(0));
 }
 
 TEST_F(PaintingTest, BrokenSpritesAndWidgetsWithNoRectangleAreReported) {
