@@ -3,6 +3,7 @@
 namespace Zorvik {
 
 void Mesh::Append(const Mesh& other, const Mat4& pose) {
+    m_hasBlocks = false;
     std::array<uint8_t, kMaxBones + 1> boneSlots{};
     for (size_t i = 0; i < other.bones.size(); ++i) {
         const Bone& bone = other.bones[i];
@@ -36,7 +37,53 @@ void Mesh::Append(const Mesh& other, const Mat4& pose) {
     m_isUploaded = false;
 }
 
+const std::vector<Bounds>& Mesh::Blocks() const {
+    if (std::exchange(m_hasBlocks, true))
+        return m_blocks;
+    m_blocks.clear();
+    if (bounds.empty())
+        return m_blocks;
+    // Cells of a grid over the bounds, each kept if some point of a triangle falls in it. Triangles are split until
+    // they are smaller than a cell, so that a long one marks only the cells it crosses.
+    constexpr int kCells = 4;
+    const Vec3 cell = glm::max(bounds.size() / float(kCells), Vec3(1e-4f));
+    const float finest = std::min({cell.x, cell.y, cell.z}) * 0.5f;
+    std::array<bool, kCells * kCells * kCells> isFull{};
+    const auto mark = [&](Vec3 point) {
+        const Vec3Int at = glm::clamp(Vec3Int((point - bounds.min) / cell), Vec3Int(0), Vec3Int(kCells - 1));
+        isFull[size_t((at.z * kCells + at.y) * kCells + at.x)] = true;
+    };
+    const auto markTriangle = [&](const auto& self, Vec3 a, Vec3 b, Vec3 c, int depth) -> void {
+        mark((a + b + c) / 3.0f);
+        if (depth == 0 || std::max({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)}) < finest) {
+            for (const Vec3 corner : {a, b, c})
+                mark(corner);
+            return;
+        }
+        const Vec3 ab = (a + b) * 0.5f;
+        const Vec3 bc = (b + c) * 0.5f;
+        const Vec3 ca = (c + a) * 0.5f;
+        for (const auto& [p, q, r] :
+             {std::array{a, ab, ca}, std::array{ab, b, bc}, std::array{ca, bc, c}, std::array{ab, bc, ca}})
+            self(self, p, q, r, depth - 1);
+    };
+    for (const std::vector<uint32_t>* list : {&indices, &detailIndices}) {
+        for (size_t i = 0; i + 2 < list->size(); i += 3) {
+            markTriangle(markTriangle, vertices[(*list)[i]].position, vertices[(*list)[i + 1]].position,
+                         vertices[(*list)[i + 2]].position, 6);
+        }
+    }
+    for (size_t i = 0; i < isFull.size(); ++i) {
+        if (!isFull[i])
+            continue;
+        const Vec3 at(float(i % kCells), float(i / kCells % kCells), float(i / (kCells * kCells)));
+        m_blocks.push_back({bounds.min + at * cell, bounds.min + (at + 1.0f) * cell});
+    }
+    return m_blocks;
+}
+
 void Mesh::Clear() {
+    m_hasBlocks = false;
     vertices.clear();
     indices.clear();
     detailIndices.clear();

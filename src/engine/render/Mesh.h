@@ -48,6 +48,9 @@ public:
     /// Empties it and keeps its memory.
     void Clear();
     int TriangleCount() const { return int(indices.size() + detailIndices.size()) / 3; }
+    /// Boxes in its own space that hold all of its triangles: its rough shape, for telling whether it stands in the
+    /// way of a line. Made at the first call after a change.
+    const std::vector<Bounds>& Blocks() const;
 
     /// Draws with the shader in use; uploads the mesh first if it has changed.
     void Draw(const std::vector<MeshInstance>& instances, bool withDetails) const;
@@ -66,6 +69,8 @@ private:
 
     mutable std::unique_ptr<GpuMesh> m_gpu;
     mutable bool m_isUploaded = false;
+    mutable std::vector<Bounds> m_blocks;
+    mutable bool m_hasBlocks = false;
 };
 
 } // namespace Zorvik

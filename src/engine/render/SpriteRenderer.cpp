@@ -34,13 +34,17 @@ Bounds SpriteRenderer::WorldBounds() {
     return sprite ? Bounds{Vec3(-size / 2), Vec3(size / 2)}.Transformed(GetTransform().LocalToWorld()) : Bounds();
 }
 
+Vec2 SpriteRenderer::HalfSize() const {
+    const Vec2 pixels = sprite ? sprite->Size() : Vec2(0);
+    return pixels / std::max({pixels.x, pixels.y, 1.0f}) * size * 0.5f * Vec2(GetTransform().WorldScale());
+}
+
 void SpriteRenderer::Submit(DrawList& list, const View& view) {
     const Color tint = Color::FromVec4(Value("_Color"));
     if (tint.a <= 0 || !view.frustum.Sees(WorldBounds()))
         return;
     const Transform& transform = GetTransform();
-    const Vec2 pixels = sprite->Size();
-    const Vec2 half = pixels / std::max({pixels.x, pixels.y, 1.0f}) * size * 0.5f * Vec2(transform.WorldScale());
+    const Vec2 half = HalfSize();
     const Vec3 center = transform.Position();
     const AtlasRegion region = sprite->Locate(size / view.MetresPerPixel(center));
     list.AddQuad({center, (billboard ? view.right : transform.Right()) * half.x,

@@ -16,6 +16,8 @@ public:
     std::optional<Vec4> SharedValue(std::string_view name) const override;
     Bounds WorldBounds() override;
     void Submit(DrawList& list, const View& view) override;
+    /// Metres from its centre to its right and top edges, as it is drawn.
+    Vec2 HalfSize() const;
 
     Ref<Sprite> sprite;
     Color color = kWhite;

@@ -2,7 +2,23 @@
 
 #include "engine/render/Bounds.h"
 
+#include <optional>
+
 namespace Zorvik {
+
+class Mesh;
+class Transform;
+
+/// A point that must stay in sight of a view. Solid things that stand in the way fade, but none under its owner.
+struct Sight {
+    /// How opaque a mesh may be drawn with this pose: below 1 where it stands between the point and the eye.
+    float OpacityOf(const Mesh& mesh, const Mat4& pose, Vec3 eye) const;
+
+    Vec3 point{0};
+    const Transform* owner = nullptr;
+    /// Metres from the line of sight within which things fade fully; twice as far out they are whole.
+    float radius = 0.5f;
+};
 
 /// What one camera is drawing right now.
 struct View {
@@ -10,6 +26,8 @@ struct View {
     static View Looking(Vec3 position, Quat rotation, const Mat4& projection, Vec2Int size);
 
     float MetresPerPixel(Vec3 point) const;
+    /// Where a point falls on the picture, in pixels from the bottom left; nothing if it is behind the eye.
+    std::optional<Vec2> PixelOf(Vec3 point) const;
 
     Mat4 viewProjection{1.0f};
     Frustum frustum;
@@ -20,6 +38,8 @@ struct View {
     /// Of the target, in pixels.
     Vec2Int size{1};
     LayerMask layerMask = LayerMask::All();
+    /// Only the main camera keeps anything in sight.
+    std::optional<Sight> sight;
 };
 
 } // namespace Zorvik

@@ -40,8 +40,9 @@ public:
     bool faceCamera = false;
     /// In the world: shows even through what stands in front of it.
     bool alwaysOnTop = false;
-    /// In the world, from 1 up: slides up or down the screen out of the way of the canvases of a lower clearance, and
-    /// of those of its own made before it, so that bubbles at one place never cover each other. 0 takes no part.
+    /// In the world, so that bubbles at one place never cover each other: from 2 up it slides up or down the screen out
+    /// of the way of the canvases of a lower clearance, and of those of its own made before it. 1 holds its place and
+    /// is kept clear of; 0 takes no part.
     int clearance = 0;
 
 protected:

@@ -42,11 +42,10 @@ constexpr float kClearanceGap = 4;
 constexpr float kClearanceFollow = 12;
 constexpr double kClearanceMemory = 0.25;
 
-/// Pixels up, or down below zero, that take an area clear of those already placed. The side is kept from the first
-/// that it meets, so a pile of them is left in one direction.
-float WayAround(const Rect& area, std::span<const Rect> placed) {
+/// Pixels up, or down below zero, that take an area clear of those already placed. With no side given, it is that of
+/// the first that it meets, and kept, so that a pile of them is left in one direction.
+float WayAround(const Rect& area, std::span<const Rect> placed, int side) {
     float shift = 0;
-    int side = 0;
     for (size_t move = 0; move <= placed.size(); ++move) {
         const Rect moved{area.min + Vec2(0, shift), area.max + Vec2(0, shift)};
         const auto other = std::ranges::find_if(placed, [&](const Rect& rect) {
@@ -75,6 +74,7 @@ CanvasSystem::CanvasSystem() : m_screenSize(Screen::size()) {
         m_pointers.Dispatch();
     });
     Engine::Get().On(FramePhase::Layout).Add(this, &CanvasSystem::FaceCamera);
+    Rendering::onBeforeDraw.Add(this, &CanvasSystem::ClearWay);
     Rendering::onDrawWorldInterface.Add(this, &CanvasSystem::DrawWorld);
     Rendering::onDrawOverlay.Add(this, &CanvasSystem::DrawScreen);
 }
@@ -127,9 +127,7 @@ void CanvasSystem::FaceCamera() {
 }
 
 void CanvasSystem::DrawWorld(const View& view) {
-    const std::span<const Layer> layers = Layers(&view);
-    ClearWay(layers, view);
-    for (const Layer& layer : layers) {
+    for (const Layer& layer : Layers(&view)) {
         const Canvas& canvas = *layer.canvas;
         const Vec3 position = canvas.GetTransform().Position();
         const Vec3 shift =
@@ -140,9 +138,13 @@ void CanvasSystem::DrawWorld(const View& view) {
     Batch().Flush(view.viewProjection);
 }
 
-void CanvasSystem::ClearWay(std::span<const Layer> layers, const View& view) {
+float CanvasSystem::WayUpFor(const Rect& area) const {
+    return WayAround(area, m_cleared, 1);
+}
+
+void CanvasSystem::ClearWay(const View& view) {
     m_clearing.clear();
-    for (const Layer& layer : layers) {
+    for (const Layer& layer : Layers(&view)) {
         if (layer.canvas->clearance > 0)
             m_clearing.push_back(&layer);
     }
@@ -154,7 +156,7 @@ void CanvasSystem::ClearWay(std::span<const Layer> layers, const View& view) {
     for (const Layer* layer : m_clearing) {
         const Canvas& canvas = *layer->canvas;
         const Rect area = PaintedArea(canvas, view);
-        const float shift = area.min.x <= area.max.x ? WayAround(area, m_cleared) : 0;
+        const float shift = area.min.x <= area.max.x && canvas.clearance > 1 ? WayAround(area, m_cleared, 0) : 0;
         if (area.min.x <= area.max.x)
             m_cleared.push_back({area.min + Vec2(0, shift), area.max + Vec2(0, shift)});
         const double since = now - std::exchange(canvas.m_clearedAt, now);

@@ -32,13 +32,16 @@ public:
     void Add(Canvas& canvas) { m_canvases.push_back(canvas); }
     /// What a camera sees, or with no view what is on the screen, from back to front. Valid until the next call.
     std::span<const Layer> Layers(const View* view);
+    /// Pixels up the picture that would take an area clear of the canvases with a clearance, as they are being drawn.
+    /// Things in the world that must not cover them ask it once `Rendering::onBeforeDraw` has reached them.
+    float WayUpFor(const Rect& area) const;
 
 private:
     void FollowScreen();
     void FaceCamera();
     void DrawWorld(const View& view);
     /// Settles where each canvas with a clearance is drawn.
-    void ClearWay(std::span<const Layer> layers, const View& view);
+    void ClearWay(const View& view);
     void DrawScreen();
     UiBatch& Batch();
 

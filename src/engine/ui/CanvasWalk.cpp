@@ -123,12 +123,10 @@ struct Measure {
         const Rect local = rect.LocalRect();
         for (const Vec2 corner :
              {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
-            const Vec4 clip = view.viewProjection * (rect.LocalToWorld() * Vec4(corner, 0, 1));
-            if (clip.w <= 0)
-                continue;
-            const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(view.size);
-            area.min = glm::min(area.min, pixel);
-            area.max = glm::max(area.max, pixel);
+            if (const std::optional<Vec2> pixel = view.PixelOf(rect.TransformPoint(Vec3(corner, 0)))) {
+                area.min = glm::min(area.min, *pixel);
+                area.max = glm::max(area.max, *pixel);
+            }
         }
     }
 

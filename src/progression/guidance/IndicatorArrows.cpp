@@ -1,12 +1,18 @@
 #include "progression/guidance/IndicatorArrows.h"
 
 #include "engine/Essentials.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasSystem.h"
 
 namespace Zorvik {
 namespace {
 
 constexpr float kBobDepth = 0.5f;
 constexpr float kBobDuration = 0.5f;
+/// How fast it rises to a new height over the bubbles, per second; after a longer look away it is there at once.
+constexpr float kLiftFollow = 10;
+constexpr double kLiftMemory = 0.25;
 
 } // namespace
 
@@ -41,9 +47,42 @@ void PointingDownArrow::Show(bool show, float duration) {
         .SetLoops(Tween::kEndless, LoopType::Yoyo);
 }
 
+void PointingDownArrow::Describe(Fields& fields) {
+    IndicatorArrow::Describe(fields);
+    fields("m_lift", m_lift);
+    fields("m_picture", m_picture);
+}
+
+void PointingDownArrow::OnCreate() {
+    Rendering::onBeforeDraw.Add(this, &PointingDownArrow::RiseOverBubbles);
+}
+
 void PointingDownArrow::OnLateUpdate() {
     if (m_target)
         GetTransform().SetPosition(m_target->Position() + m_targetOffset);
+}
+
+void PointingDownArrow::RiseOverBubbles(const View& view) {
+    if (!m_lift || !m_picture || !IsActiveAndEnabled())
+        return;
+    // Where the picture stands without a lift and at the top of its bob; the whole bob is kept clear, so that the
+    // bubbles do not make it jump.
+    const Vec3 rest = GetTransform().Position() + (m_picture->GetTransform().Position() - m_lift->Position());
+    const Vec2 half = m_picture->HalfSize();
+    Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3 corner : {rest + view.up * half.y, rest - view.up * (half.y + kBobDepth * size)}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            if (const std::optional<Vec2> pixel = view.PixelOf(corner + view.right * half.x * side)) {
+                area.min = glm::min(area.min, *pixel);
+                area.max = glm::max(area.max, *pixel);
+            }
+        }
+    }
+    const float lift = area.min.x <= area.max.x ? CanvasSystem::Get().WayUpFor(area) * view.MetresPerPixel(rest) : 0;
+    const double now = Time::RealNow();
+    const double since = now - std::exchange(m_liftedAt, now);
+    m_shownLift += (lift - m_shownLift) * (since > kLiftMemory ? 1 : std::min(1.0f, float(since) * kLiftFollow));
+    m_lift->SetPosition(m_model->Position() + view.up * m_shownLift);
 }
 
 void AroundPlayerArrow::SetOffsets(Vec3 targetOffset, float sourceOffset) {

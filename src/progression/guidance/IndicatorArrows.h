@@ -4,6 +4,9 @@
 
 namespace Zorvik {
 
+class SpriteRenderer;
+struct View;
+
 /// One shape that points the way. Its model grows in and shrinks away.
 class IndicatorArrow : public Component {
 public:
@@ -23,13 +26,24 @@ protected:
     Ref<Transform> m_model;
 };
 
-/// Bobs above the target.
+/// Bobs above the target, and above the bubbles there.
 class PointingDownArrow final : public IndicatorArrow {
 public:
+    void Describe(Fields& fields) override;
     void Show(bool show, float duration) override;
 
 private:
+    void OnCreate() override;
     void OnLateUpdate() override;
+    /// Raises the picture out of the bubbles' way, as they are about to be drawn.
+    void RiseOverBubbles(const View& view);
+
+    /// Under the model, which bobs: what rises.
+    Ref<Transform> m_lift;
+    Ref<SpriteRenderer> m_picture;
+    /// Metres up the picture, and the real time of the last look.
+    float m_shownLift = 0;
+    double m_liftedAt = -1;
 };
 
 /// Stays beside the source, on the side of the target.

@@ -88,13 +88,15 @@ TEST_F(PaintingTest, WorldBubblesWithAClearanceSlideOutOfEachOthersWayAndTheOthe
                           "World, alwaysOnTop: true, clearance: {}}}, Image: {{color: {}}}]}}",
                           x, y, clearance, color));
     };
-    // The mover is made first, but gives way to the lower clearance; it stood above, so it goes up.
-    bubble(0, 0.5f, 2, "00FF00");
-    bubble(0, 0, 1, "FF0000");
-    bubble(-3, -0.5f, 1, "FF0000");
-    bubble(-3, 0, 1, "0000FF");
+    // The mover is made first, but gives way to the lower clearance; it stood above, so it goes up. Those of 1 and of
+    // none stay where they are.
+    bubble(0, 0.5f, 3, "00FF00");
+    bubble(0, 0, 2, "FF0000");
+    bubble(-3, -0.5f, 2, "FF0000");
+    bubble(-3, 0, 2, "0000FF");
     bubble(4, 0, 0, "FF0000");
-    bubble(4, 0.5f, 0, "00FF00");
+    bubble(4, 0.5f, 1, "00FF00");
+    bubble(4, 1, 1, "0000FF");
     const Bitmap frame = Rendering::CaptureFrame();
     const auto colorAt = [&](float x, float y) {
         const Vec3 point = Camera::Main()->WorldToScreenPoint({x, y, 0});
@@ -106,8 +108,9 @@ TEST_F(PaintingTest, WorldBubblesWithAClearanceSlideOutOfEachOthersWayAndTheOthe
     EXPECT_EQ(colorAt(0, 2.9f), Vec3(0, 255, 0));
     EXPECT_EQ(colorAt(-3, -1.4f), Vec3(255, 0, 0));
     EXPECT_EQ(colorAt(-3, 1.4f), Vec3(0, 0, 255));
-    EXPECT_EQ(colorAt(4, 0.9f), Vec3(0, 255, 0));
-    EXPECT_EQ(colorAt(4, 1.9f), Vec3(0));
+    EXPECT_EQ(colorAt(4, -0.2f), Vec3(0, 255, 0));
+    EXPECT_EQ(colorAt(4, 0.9f), Vec3(0, 0, 255));
+    EXPECT_EQ(colorAt(4, 2.1f), Vec3(0));
 }
 
 TEST_F(PaintingTest, BrokenSpritesAndWidgetsWithNoRectangleAreReported) {

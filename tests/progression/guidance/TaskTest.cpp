@@ -1,3 +1,5 @@
+#include "engine/render/Rendering.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "progression/guidance/ArrowInstance.h"
@@ -167,6 +169,25 @@ TEST_F(TaskTest, TheOverlayMovesWhileTimeStandsStillAndOutlivesWhatItLifts) {
     m_action.Invoke();
     Step();
     EXPECT_FALSE(Find<Hole>() || TaskManager::Instance()->IsUsingHand());
+}
+
+TEST_F(TaskTest, TheTargetArrowRisesOverTheBubblesAtItsTargetAndComesBackWhenTheyGo) {
+    Transform& target = Spawn("{}").GetTransform();
+    const TaskPtr task = ZKTask::CreateTask(m_action)->SetArrow(target, {}, true, false)->Start();
+    SceneObject& bubble = Spawn("{position: [0, 2.4, 0], scale: 0.01, rect: {size: [200, 100]}, components: [Canvas: "
+                                "{mode: World, faceCamera: true, alwaysOnTop: true, clearance: 2}, Image]}");
+    StepSeconds(0.5);
+    // The picture hangs from what rises, under the model that bobs.
+    const Transform& lift = *task->arrow->GetComponentInChildren<SpriteRenderer>()->GetTransform().Parent();
+    const auto liftOf = [&] { return glm::distance(lift.Position(), lift.Parent()->Position()); };
+    EXPECT_EQ(liftOf(), 0);
+    Rendering::CaptureFrame();
+    EXPECT_GT(liftOf(), 1);
+
+    bubble.Destroy();
+    StepSeconds(0.5);
+    Rendering::CaptureFrame();
+    EXPECT_EQ(liftOf(), 0);
 }
 
 TEST_F(TaskTest, ArrowsSwapOffScreenAndOutliveWhatTheyPointAt) {
