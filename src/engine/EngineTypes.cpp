@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Ground.h"
+#include "engine/render/KeptInSight.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Scatter.h"
@@ -47,6 +48,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Camera>();
     types.Add<Ground>();
     types.Add<GroundPatch>();
+    types.Add<KeptInSight>();
     types.Add<LineRenderer>();
     types.Add<Model>();
     types.Add<ModelOutline>();

@@ -157,6 +157,12 @@ void ModelRenderer::Submit(DrawList& list, const View& view) {
     instance.morph = blendWeight / 100;
     if (instance.color.a <= 0 || instance.clipIn + instance.clipOut >= 1)
         return;
+    // Characters walk out of the way by themselves; what stands still fades.
+    if (view.sight && m_bones.empty()) {
+        const float opacity = view.sight->OpacityOf(mesh, pose, view.position);
+        if (opacity < 1 && !GetTransform().IsChildOf(*view.sight->owner))
+            instance.color.a *= opacity;
+    }
 
     MeshStyle style{instance.color.a < 1 ? MeshStyle::Pass::SeeThrough : MeshStyle::Pass::Solid, !m_bones.empty(),
                     mesh.hasMorph, instance.clipIn > 0 || instance.clipOut > 0, glm::determinant(glm::mat3(pose)) < 0};

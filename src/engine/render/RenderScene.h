@@ -10,6 +10,7 @@ namespace Zorvik {
 class Camera;
 class Ground;
 class GroundPatch;
+class KeptInSight;
 class ModelOutline;
 class Renderer;
 
@@ -26,6 +27,8 @@ public:
     void InvalidateShadows(const Rect& area);
 
     std::vector<Ref<Camera>> cameras;
+    /// The main camera keeps the first in sight.
+    std::vector<Ref<KeptInSight>> sights;
     std::vector<Ref<Ground>> grounds;
     std::vector<Ref<GroundPatch>> patches;
     std::vector<Ref<ModelOutline>> outlines;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Ground.h"
+#include "engine/render/KeptInSight.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -77,7 +78,9 @@ void FrameRenderer::SortCameras() {
 
 void FrameRenderer::DrawCamera(const Camera& camera, const RenderTarget& target, bool clears) {
     const RenderScene& scene = RenderScene::Get();
-    const View view = camera.view();
+    View view = camera.view();
+    if (!scene.sights.empty() && Camera::Main().Get() == &camera)
+        view.sight = scene.sights.front()->GetSight();
     Rendering::onBeforeDraw(view);
     const auto isShown = [&](const auto& component) { return view.layerMask.Contains(component->GetObject().Layer()); };
     for (const Ref<Ground>& ground : scene.grounds) {

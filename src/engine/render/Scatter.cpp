@@ -233,8 +233,14 @@ void Scatter::Submit(DrawList& list, const View& view) {
         if (!isSeen)
             continue;
         for (const size_t index : cell.large) {
-            if (view.frustum.Sees(items[index].bounds))
-                list.Add(*items[index].mesh, {}, MeshInstance(items[index].pose));
+            const Item& item = items[index];
+            if (!view.frustum.Sees(item.bounds))
+                continue;
+            MeshInstance instance(item.pose);
+            if (view.sight)
+                instance.color.a = view.sight->OpacityOf(*item.mesh, item.pose, view.position);
+            list.Add(*item.mesh, {instance.color.a < 1 ? MeshStyle::Pass::SeeThrough : MeshStyle::Pass::Solid},
+                     instance);
         }
     }
     if (isBatchStale)

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Icon.h"
+#include "engine/render/KeptInSight.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Scatter.h"
@@ -162,6 +163,20 @@ TEST_F(DrawingTest, ScatteredSceneryKeepsOffPathsAndUnbuiltPlotsAndIsMerged) {
     }
     EXPECT_EQ(Rendering::statistics().drawCalls, 2);
     EXPECT_LT(Rendering::statistics().triangles, 8000);
+}
+
+TEST_F(DrawingTest, TallThingsBetweenTheCameraAndWhatItKeepsInSightFadeButNotWhatThatCarries) {
+    AddFile("models/crate.yaml", "parts: [{box: 2, at: [0, 1, 0], color: 00FF00, glow: 1}]");
+    const auto farmer = Spawn<KeptInSight>("components: [KeptInSight: {height: 0.5}]");
+    const auto carried = SpawnModel("model: crate");
+    carried->GetTransform().SetParent(farmer->GetTransform());
+    carried->GetTransform().SetLocalPosition({0, 3, 0});
+    SpawnModel("model: block")->GetTransform().SetPosition({0, 6, 0});
+    SpawnModel("model: block", 4, 4);
+    Play();
+
+    EXPECT_THAT(ColorAt(0, 0), IsWithin(6, Vec3Int(80, 153, 0)));
+    EXPECT_THAT(ColorAt(4, 4), IsWithin(1, kRed));
 }
 
 TEST_F(DrawingTest, ACameraWithATargetDrawsThereAndNotOnTheScreen) {
