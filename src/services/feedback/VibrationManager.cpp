@@ -13,11 +13,13 @@ const OrderedMap<HapticPreset, int> VibrationManager::m_hapticPriority = {
 };
 
 void VibrationManager::Haptic(HapticPreset preset, bool ignoreMinimumTimeInterval) {
-    const bool isTooSoon = Time::Now() - m_lastHapticTime < GameConfig::current().feedbacks.hapticMinimumIntervalTime;
+    // In real time: while a dialogue holds the game still, each tap on its buttons is still felt.
+    const double now = Time::RealNow();
+    const bool isTooSoon = now - m_lastHapticTime < GameConfig::current().feedbacks.hapticMinimumIntervalTime;
     if (!ignoreMinimumTimeInterval && isTooSoon && !HapticHasPriority(preset))
         return;
     m_lastHapticPlayed = preset;
-    m_lastHapticTime = Time::Now();
+    m_lastHapticTime = now;
     Haptics::Get().Play(preset);
 }
 

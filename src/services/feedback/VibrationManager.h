@@ -6,7 +6,7 @@
 
 namespace Zorvik {
 
-/// The gate for every haptic: shortly after one, in game time, only a more important one plays.
+/// The gate for every haptic: shortly after one, in real time, only a more important one plays.
 class VibrationManager {
 public:
     static void Haptic(HapticPreset preset, bool ignoreMinimumTimeInterval = false);

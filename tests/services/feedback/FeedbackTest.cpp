@@ -29,6 +29,15 @@ TEST_F(FeedbackTest, SoonAfterAHapticOnlyAMoreImportantOnePlays) {
     EXPECT_EQ(Haptics::Get().LastPlayed(), SoftImpact);
 }
 
+TEST_F(FeedbackTest, TapsAreFeltWhileTheGameStandsStill) {
+    Time::SetScale(0);
+    for (int tap = 0; tap < 3; ++tap) {
+        StepSeconds(0.5);
+        VibrationManager::Haptic(Selection);
+    }
+    EXPECT_EQ(Haptics::Get().PlayCount(), 3);
+}
+
 TEST_F(FeedbackTest, FlagsChooseTheReactionsAndAbsentManagersAreSkipped) {
     const Feedback feedback{.haptic = Success,
                             .sound = Content::Get().Load<SoundInfo>("sounds/Build"),
