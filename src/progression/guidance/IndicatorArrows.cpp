@@ -13,6 +13,9 @@ constexpr float kBobDuration = 0.5f;
 /// How fast it rises to a new height over the bubbles, per second; after a longer look away it is there at once.
 constexpr float kLiftFollow = 10;
 constexpr double kLiftMemory = 0.25;
+/// How far it thins while it stands over the player, and the pixels around it that count as over.
+constexpr float kOpacityOverSight = 0.35f;
+constexpr float kSeenMargin = 12;
 
 } // namespace
 
@@ -78,11 +81,19 @@ void PointingDownArrow::RiseOverBubbles(const View& view) {
             }
         }
     }
-    const float lift = area.min.x <= area.max.x ? CanvasSystem::Get().WayUpFor(area) * view.MetresPerPixel(rest) : 0;
+    const float liftPixels = area.min.x <= area.max.x ? CanvasSystem::Get().WayUpFor(area) : 0;
     const double now = Time::RealNow();
     const double since = now - std::exchange(m_liftedAt, now);
-    m_shownLift += (lift - m_shownLift) * (since > kLiftMemory ? 1 : std::min(1.0f, float(since) * kLiftFollow));
+    const float follow = since > kLiftMemory ? 1 : std::min(1.0f, float(since) * kLiftFollow);
+    m_shownLift += (liftPixels * view.MetresPerPixel(rest) - m_shownLift) * follow;
     m_lift->SetPosition(m_model->Position() + view.up * m_shownLift);
+
+    // Over whoever the camera keeps in sight, it thins so that he shows through.
+    const std::optional<Vec2> seen = view.sight ? view.PixelOf(view.sight->point) : std::nullopt;
+    const Rect drawn{area.min + Vec2(-kSeenMargin, liftPixels - kSeenMargin),
+                     area.max + Vec2(kSeenMargin, liftPixels + kSeenMargin)};
+    const float opacity = seen && drawn.Contains(*seen) ? kOpacityOverSight : 1;
+    m_picture->color.a += (opacity - m_picture->color.a) * follow;
 }
 
 void AroundPlayerArrow::SetOffsets(Vec3 targetOffset, float sourceOffset) {

@@ -26,7 +26,7 @@ protected:
     Ref<Transform> m_model;
 };
 
-/// Bobs above the target, and above the bubbles there.
+/// Bobs above the target, and above the bubbles there. It thins while the player stands under it.
 class PointingDownArrow final : public IndicatorArrow {
 public:
     void Describe(Fields& fields) override;
@@ -35,7 +35,7 @@ public:
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
-    /// Raises the picture out of the bubbles' way, as they are about to be drawn.
+    /// Raises the picture out of the bubbles' way, and thins it over the player, as they are about to be drawn.
     void RiseOverBubbles(const View& view);
 
     /// Under the model, which bobs: what rises.

@@ -1,3 +1,4 @@
+#include "engine/render/KeptInSight.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
@@ -188,6 +189,21 @@ TEST_F(TaskTest, TheTargetArrowRisesOverTheBubblesAtItsTargetAndComesBackWhenThe
     StepSeconds(0.5);
     Rendering::CaptureFrame();
     EXPECT_EQ(liftOf(), 0);
+}
+
+TEST_F(TaskTest, TheTargetArrowThinsWhileThePlayerStandsUnderIt) {
+    Transform& target = Spawn("{}").GetTransform();
+    const TaskPtr task = ZKTask::CreateTask(m_action)->SetArrow(target, {}, true, false)->Start();
+    Transform& farmer = Spawn("{components: [KeptInSight: {height: 2.2}]}").GetTransform();
+    StepSeconds(0.5);
+    const Ref<SpriteRenderer> picture = task->arrow->GetComponentInChildren<SpriteRenderer>();
+    Rendering::CaptureFrame();
+    EXPECT_LT(picture->color.a, 0.5f);
+
+    farmer.SetPosition({4, 0, 0});
+    StepSeconds(0.5);
+    Rendering::CaptureFrame();
+    EXPECT_EQ(picture->color.a, 1);
 }
 
 TEST_F(TaskTest, ArrowsSwapOffScreenAndOutliveWhatTheyPointAt) {
