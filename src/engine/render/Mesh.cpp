@@ -45,7 +45,7 @@ const std::vector<Bounds>& Mesh::Blocks() const {
         return m_blocks;
     // Cells of a grid over the bounds, each kept if some point of a triangle falls in it. Triangles are split until
     // they are smaller than a cell, so that a long one marks only the cells it crosses.
-    constexpr int kCells = 4;
+    constexpr int kCells = 8;
     const Vec3 cell = glm::max(bounds.size() / float(kCells), Vec3(1e-4f));
     const float finest = std::min({cell.x, cell.y, cell.z}) * 0.5f;
     std::array<bool, kCells * kCells * kCells> isFull{};
