@@ -9,6 +9,17 @@ namespace {
 /// Until a map says its own.
 constexpr float kFirstWaterLevel = -0.42f;
 
+/// Keeps a value and writes it at once into the shaders' global of that name.
+void Store(float& field, float value, std::string_view global) {
+    field = value;
+    ShaderGlobals::SetFloat(global, value);
+}
+
+void Store(Color& field, Color value, std::string_view global) {
+    field = value;
+    ShaderGlobals::SetVector(global, value.ToVec4());
+}
+
 } // namespace
 
 void ShadingSettingsInfo::Describe(Fields& fields) {
@@ -38,58 +49,47 @@ void ShadingSettingsInfo::Init() {
 }
 
 void ShadingSettingsInfo::SetSkyColor(Color value) {
-    skyColor = value;
-    ShaderGlobals::SetVector("Global_Sky_Color", value.ToVec4());
+    Store(skyColor, value, "Global_Sky_Color");
 }
 
 void ShadingSettingsInfo::SetGroundColor(Color value) {
-    groundColor = value;
-    ShaderGlobals::SetVector("Global_Ground_Color", value.ToVec4());
+    Store(groundColor, value, "Global_Ground_Color");
 }
 
 void ShadingSettingsInfo::SetShadowColor(Color value) {
-    shadowColor = value;
-    ShaderGlobals::SetVector("Global_Shadow_Color", value.ToVec4());
+    Store(shadowColor, value, "Global_Shadow_Color");
 }
 
 void ShadingSettingsInfo::SetShadowRampThreshold(float value) {
-    shadowRampThreshold = value;
-    ShaderGlobals::SetFloat("Global_RampThreshold", value);
+    Store(shadowRampThreshold, value, "Global_RampThreshold");
 }
 
 void ShadingSettingsInfo::SetShadowRampSmooth(float value) {
-    shadowRampSmooth = value;
-    ShaderGlobals::SetFloat("Global_RampSmooth", value);
+    Store(shadowRampSmooth, value, "Global_RampSmooth");
 }
 
 void ShadingSettingsInfo::SetCastedShadowIntensity(float value) {
-    castedShadowIntensity = value;
-    ShaderGlobals::SetFloat("Global_CastedShadowIntensity", value);
+    Store(castedShadowIntensity, value, "Global_CastedShadowIntensity");
 }
 
 void ShadingSettingsInfo::SetShadowIntensity(float value) {
-    shadowIntensity = value;
-    ShaderGlobals::SetFloat("Global_ShadowIntensity", value);
+    Store(shadowIntensity, value, "Global_ShadowIntensity");
 }
 
 void ShadingSettingsInfo::SetContrast(float value) {
-    contrast = value;
-    ShaderGlobals::SetFloat("Global_Contrast", value);
+    Store(contrast, value, "Global_Contrast");
 }
 
 void ShadingSettingsInfo::SetBrightness(float value) {
-    brightness = value;
-    ShaderGlobals::SetFloat("Global_Brightness", value);
+    Store(brightness, value, "Global_Brightness");
 }
 
 void ShadingSettingsInfo::SetSaturation(float value) {
-    saturation = value;
-    ShaderGlobals::SetFloat("Global_Saturation", value);
+    Store(saturation, value, "Global_Saturation");
 }
 
 void ShadingSettingsInfo::SetGamma(float value) {
-    gamma = value;
-    ShaderGlobals::SetFloat("Global_Gamma", value);
+    Store(gamma, value, "Global_Gamma");
 }
 
 } // namespace Zorvik
