@@ -12,6 +12,23 @@
 
 namespace Zorvik {
 
+namespace {
+
+/// The advert timers, and the remote keys that may replace them, go by the same names.
+template <class Timers>
+void DescribeAdvertTimers(Fields& fields, Timers& timers) {
+    fields("timeBeforeVeryFirstInterstitial", timers.timeBeforeVeryFirstInterstitial);
+    fields("vFirstInterInFirstSessionOnly", timers.vFirstInterInFirstSessionOnly);
+    fields("timeBeforeSessionFirstInterstitial", timers.timeBeforeSessionFirstInterstitial);
+    fields("timeBetweenInterstitials", timers.timeBetweenInterstitials);
+    fields("autoStartInterstitials", timers.autoStartInterstitials);
+    fields("resetInterstitialsTimerOnReward", timers.resetInterstitialsTimerOnReward);
+    fields("timeBeforeShowingBanners", timers.timeBeforeShowingBanners);
+    fields("timeBeforeShowingBannersAfterFirstSession", timers.timeBeforeShowingBannersAfterFirstSession);
+}
+
+} // namespace
+
 GameConfig& GameConfig::current() {
     return ApplicationManager::config();
 }
@@ -190,26 +207,12 @@ void GameConfig::Analytics::GlobalEvents::Describe(Fields& fields) {
 
 void GameConfig::Analytics::RemoteConfigs::Describe(Fields& fields) {
     fields("useAdsRemoteConfigs", useAdsRemoteConfigs);
-    fields("timeBeforeVeryFirstInterstitial", timeBeforeVeryFirstInterstitial);
-    fields("vFirstInterInFirstSessionOnly", vFirstInterInFirstSessionOnly);
-    fields("timeBeforeSessionFirstInterstitial", timeBeforeSessionFirstInterstitial);
-    fields("timeBetweenInterstitials", timeBetweenInterstitials);
-    fields("autoStartInterstitials", autoStartInterstitials);
-    fields("resetInterstitialsTimerOnReward", resetInterstitialsTimerOnReward);
-    fields("timeBeforeShowingBanners", timeBeforeShowingBanners);
-    fields("timeBeforeShowingBannersAfterFirstSession", timeBeforeShowingBannersAfterFirstSession);
+    DescribeAdvertTimers(fields, *this);
     fields("autoStartBanners", autoStartBanners);
 }
 
 void GameConfig::Meta::Describe(Fields& fields) {
-    fields("timeBeforeVeryFirstInterstitial", timeBeforeVeryFirstInterstitial);
-    fields("vFirstInterInFirstSessionOnly", vFirstInterInFirstSessionOnly);
-    fields("timeBeforeSessionFirstInterstitial", timeBeforeSessionFirstInterstitial);
-    fields("timeBetweenInterstitials", timeBetweenInterstitials);
-    fields("autoStartInterstitials", autoStartInterstitials);
-    fields("resetInterstitialsTimerOnReward", resetInterstitialsTimerOnReward);
-    fields("timeBeforeShowingBanners", timeBeforeShowingBanners);
-    fields("timeBeforeShowingBannersAfterFirstSession", timeBeforeShowingBannersAfterFirstSession);
+    DescribeAdvertTimers(fields, *this);
     fields("autoStartBanner", autoStartBanner);
     fields("bannerPosition", bannerPosition);
     fields("minRateForStoreRedirection", minRateForStoreRedirection);
