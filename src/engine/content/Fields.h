@@ -178,11 +178,15 @@ template <class T>
 concept PlainValue = OneOf<T, bool, int, uint32_t, int64_t, uint64_t, float, double, std::string, Vec2, Vec3, Vec4,
                            Vec2Int, Vec3Int, Quat, Color, Curve, Gradient, LayerMask, DataNode>;
 
-template <PlainValue T>
-struct FieldTraits<T> {
+/// Made once for each plain value, in PlainFields.cpp.
+template <class T>
+struct PlainFieldTraits {
     static void Read(T& value, const DataNode& node, ContentReader& reader);
     static DataNode Write(const T& value);
 };
+
+template <PlainValue T>
+struct FieldTraits<T> : PlainFieldTraits<T> {};
 
 template <Enumeration E>
 struct FieldTraits<E> {

@@ -256,37 +256,34 @@ DataNode WritePlain(const Gradient& gradient) {
 
 } // namespace
 
-// Clang 14, on which the linter stands, cannot parse these members of a constrained specialisation.
-#ifndef __clang_analyzer__
-template <PlainValue T>
-void FieldTraits<T>::Read(T& value, const DataNode& node, ContentReader& reader) {
+template <class T>
+void PlainFieldTraits<T>::Read(T& value, const DataNode& node, ContentReader& reader) {
     ReadPlain(value, node, reader);
 }
 
-template <PlainValue T>
-DataNode FieldTraits<T>::Write(const T& value) {
+template <class T>
+DataNode PlainFieldTraits<T>::Write(const T& value) {
     return WritePlain(value);
 }
-#endif
 
-template struct FieldTraits<bool>;
-template struct FieldTraits<int>;
-template struct FieldTraits<uint32_t>;
-template struct FieldTraits<int64_t>;
-template struct FieldTraits<uint64_t>;
-template struct FieldTraits<float>;
-template struct FieldTraits<double>;
-template struct FieldTraits<std::string>;
-template struct FieldTraits<Vec2>;
-template struct FieldTraits<Vec3>;
-template struct FieldTraits<Vec4>;
-template struct FieldTraits<Vec2Int>;
-template struct FieldTraits<Vec3Int>;
-template struct FieldTraits<Quat>;
-template struct FieldTraits<Color>;
-template struct FieldTraits<Curve>;
-template struct FieldTraits<Gradient>;
-template struct FieldTraits<LayerMask>;
-template struct FieldTraits<DataNode>;
+template struct PlainFieldTraits<bool>;
+template struct PlainFieldTraits<int>;
+template struct PlainFieldTraits<uint32_t>;
+template struct PlainFieldTraits<int64_t>;
+template struct PlainFieldTraits<uint64_t>;
+template struct PlainFieldTraits<float>;
+template struct PlainFieldTraits<double>;
+template struct PlainFieldTraits<std::string>;
+template struct PlainFieldTraits<Vec2>;
+template struct PlainFieldTraits<Vec3>;
+template struct PlainFieldTraits<Vec4>;
+template struct PlainFieldTraits<Vec2Int>;
+template struct PlainFieldTraits<Vec3Int>;
+template struct PlainFieldTraits<Quat>;
+template struct PlainFieldTraits<Color>;
+template struct PlainFieldTraits<Curve>;
+template struct PlainFieldTraits<Gradient>;
+template struct PlainFieldTraits<LayerMask>;
+template struct PlainFieldTraits<DataNode>;
 
 } // namespace Zorvik
