@@ -48,8 +48,9 @@ void DataVariable::ReplaceTarget(std::shared_ptr<DataVariable> entry) const {
 }
 
 void DataVariable::ThrowMissingTarget() const {
-    throw std::out_of_range(fmt::format("The blackboard has no '{}' of the kind that {} reads.", m_targetKey,
-                                        TypeName(typeid(*m_linkedNode))));
+    const Node& reader = *m_linkedNode;
+    throw std::out_of_range(
+        fmt::format("The blackboard has no '{}' of the kind that {} reads.", m_targetKey, TypeName(typeid(reader))));
 }
 
 std::string DescribeValue(const DataNode& value) {

@@ -28,6 +28,7 @@ protected:
 
     std::vector<int> PlacesOf(const std::vector<Ref<CustomerEM>>& customers) const {
         std::vector<int> places;
+        places.reserve(customers.size());
         for (const Ref<CustomerEM>& customer : customers)
             places.push_back(m_line->GetCustomerIndex(*customer));
         return places;

@@ -115,12 +115,12 @@ TEST_F(Helpers, RunTheMeadowForTwentyMinutesWithoutThePlayer) {
 }
 
 TEST_F(Helpers, RunTheHarbourForTwentyMinutesWithoutThePlayer) {
-    BootFarm({"counter_4, with: {good1: Corn, good2: Fish, good3: GrilledFishCurrency, good4: DuckPate, "
-              "cashier: ThirdCashier}",
-              "counter_4, with: {good1: Swordfish, good2: Sushi, good3: Lobster, good4: FrenchMeal, "
-              "cashier: FourthCashier}",
-              "corn_field", "seed_sack", "grill", "duck_house", "sushi_bar", "pier", "lobster_nets", "dock",
-              "fishing_spot", "bin", "french_kitchen"},
+    const std::string fishCounter = "counter_4, with: {good1: Corn, good2: Fish, good3: GrilledFishCurrency, "
+                                    "good4: DuckPate, cashier: ThirdCashier}";
+    const std::string seaCounter =
+        "counter_4, with: {good1: Swordfish, good2: Sushi, good3: Lobster, good4: FrenchMeal, cashier: FourthCashier}";
+    BootFarm({fishCounter, seaCounter, "corn_field", "seed_sack", "grill", "duck_house", "sushi_bar", "pier",
+              "lobster_nets", "dock", "fishing_spot", "bin", "french_kitchen"},
              {"third_cashier", "fourth_cashier", "corn_hand", "fish_carrier", "grill_cook", "duck_keeper", "boat_hand",
               "sushi_chef", "french_chef"});
     ExpectSteadyWork(20);

@@ -179,7 +179,12 @@ TEST_F(NavigationTest, ABuildingThatGrowsCutsItsShapeAndPutsAgentsOutside) {
 
 TEST_F(NavigationTest, HundredsOfObstaclesCanSwitchInOneFrame) {
     SceneObject& orchard = SceneObject::Create("Orchard");
-    const auto spot = [](int i) { return Vec3(-13.5f + float(i % 12) * 2.4f, 0, -13.5f + float(i / 12) * 2.4f); };
+    // A grid of 12 by 12, 2.4 m apart.
+    const auto spot = [](int i) {
+        const int row = i / 12;
+        const int column = i % 12;
+        return Vec3(-13.5f + float(column) * 2.4f, 0, -13.5f + float(row) * 2.4f);
+    };
     for (int i = 0; i < 144; ++i) {
         SceneObject& tree = Spawn("components: [SphereCollider: {radius: 0.2}, NavigationObstacle]");
         tree.GetTransform().SetParent(orchard.GetTransform());
@@ -227,6 +232,7 @@ TEST_F(NavigationTest, TheSameSeedGivesTheSamePositions) {
         }
         StepSeconds(3);
         std::vector<Vec3> positions;
+        positions.reserve(movers.size());
         for (const Ref<Transform>& mover : movers)
             positions.push_back(mover->Position());
         return positions;

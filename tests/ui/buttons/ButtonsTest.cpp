@@ -190,7 +190,7 @@ TEST_F(ButtonsInTheGame, AVideoButtonFollowsTheAdvertServiceAndItsClickIsReporte
 TEST_F(ButtonsInTheGame, OneWorldButtonCannotUnhookAnother) {
     const Transform& eye = Camera::Main()->GetTransform();
     std::string clicks;
-    const auto spawn = [&](std::string name, float side) {
+    const auto spawn = [&](const std::string& name, float side) {
         SceneObject& canvas = Spawn("{base: ui/kit/world_canvas, children: [base: ui/kit/world_button]}");
         canvas.GetTransform().SetPosition(eye.TransformPoint({side, 0, 30}));
         const auto button = canvas.GetComponentInChildren<ZorvikButton>();

@@ -73,7 +73,7 @@ TEST_F(Counters, TheBubbleAddsUpChangesAndOutlivesTheLastByItsLifetime) {
 }
 
 TEST_F(Counters, EveryJobHasAnIconOfItsOwn) {
-    using enum JobDisplay::InteractionType;
+    using enum GameAssets::InteractionAsset::InteractionType;
     const auto display = SpawnElement<JobDisplay>("Image, JobDisplay: {m_iconImg: .}");
     OrderedSet<Ref<Sprite>> shown{};
     shown.Add(Find<Image>()->sprite);
