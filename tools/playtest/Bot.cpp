@@ -24,8 +24,6 @@
 #include "stations/selling/SellingPoint.h"
 #include "ui/buttons/ZorvikButton.h"
 #include "ui/windows/UIManager.h"
-#include "world/input/InputManager.h"
-#include "world/input/JoystickInput.h"
 #include "world/missions/MissionTarget.h"
 
 #include <cmath>
@@ -106,6 +104,11 @@ std::string FileNameOf(std::string text) {
     for (char& letter : text)
         letter = std::isalnum(uint8_t(letter)) ? char(std::tolower(letter)) : '_';
     return text;
+}
+
+/// A window is shot under the name of its own class.
+std::string KindOf(const AUIPopup& popup) {
+    return TypeName(typeid(popup));
 }
 
 } // namespace
@@ -189,7 +192,7 @@ void Bot::Frame() {
 void Bot::Observe() {
     const double now = m_session.GameSeconds();
     const Ref<AUIPopup> popup = OpenPopup();
-    const std::string window = popup ? TypeName(typeid(*popup)) : IsHandShown() ? "hand" : OpenWorldMap() ? "map" : "";
+    const std::string window = popup ? KindOf(*popup) : IsHandShown() ? "hand" : OpenWorldMap() ? "map" : "";
     if (window != std::exchange(m_lastWindow, window) && !window.empty())
         m_dueShots.emplace_back(now + kWindowSettles, window);
     std::erase_if(m_dueShots, [&](const auto& shot) { return shot.first <= now && (Shoot(shot.second), true); });

@@ -25,6 +25,7 @@
 #include "world/handover/CurrencyStockerInteractable.h"
 #include "world/interaction/InteractionZone.h"
 #include "world/missions/MissionTarget.h"
+#include "world/missions/VerbType.h"
 #include "world/stacks/StackEM.h"
 
 namespace Zorvik {

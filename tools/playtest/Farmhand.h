@@ -3,7 +3,6 @@
 #include "core/economy/CurrencyType.h"
 #include "engine/base/Random.h"
 #include "playtest/Fingers.h"
-#include "world/missions/VerbType.h"
 
 #include <string>
 #include <vector>

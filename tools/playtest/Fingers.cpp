@@ -1,6 +1,5 @@
 #include "playtest/Fingers.h"
 
-#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/economy/CurrencyType.h"
 #include "engine/scene/Component.h"
 #include "services/ads/AdResults.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/loading/LoadingElement.h"
-#include "core/save/AdType.h"
 #include "services/ads/AdResults.h"
 
 namespace Zorvik {

@@ -1,5 +1,6 @@
 #include "services/analytics/CommonEventsManager.h"
 
+#include "core/save/AdType.h"
 #include "core/save/GameDatas.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/CommonEvents.h"

@@ -1,7 +1,6 @@
 #include "core/economy/AUpgradeAsset.h"
 #include "engine/Essentials.h"
 #include "engine/content/Content.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "progression/missions/MissionModules.h"
 #include "progression/worlds/GameManager.h"

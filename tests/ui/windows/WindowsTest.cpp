@@ -1,5 +1,4 @@
 #include "engine/input/Input.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "support/Gestures.h"
 #include "support/InterfaceTest.h"
