@@ -59,10 +59,6 @@ Engine& Engine::Get() {
     return *s_engine;
 }
 
-bool Engine::Exists() {
-    return s_engine != nullptr;
-}
-
 bool Engine::Launch(std::string_view scene) {
     const std::vector<std::string>& scenes = m_content->Project().scenes;
     const std::string name = scene.empty() && !scenes.empty() ? scenes.front() : std::string(scene);

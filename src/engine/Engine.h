@@ -62,7 +62,6 @@ public:
 
     /// The running engine; throws if there is none.
     static Engine& Get();
-    static bool Exists();
 
     /// Opens the first scene: the named one, or scene 0. False if there is no such scene.
     bool Launch(std::string_view scene = {});

@@ -99,11 +99,6 @@ void Animator::ApplyPose() {
     m_isPoseStale = false;
 }
 
-void Animator::Rebind() {
-    m_skeleton->Unbind();
-    m_isPoseStale = true;
-}
-
 void Animator::OnLink() {
     if (m_graph && !m_clip) {
         m_parameterNames = m_graph->parameters();

@@ -44,8 +44,6 @@ public:
 
     /// Moves the bones to where the clips have them now, seen or not.
     void ApplyPose();
-    /// Looks for the bones again, after the model has changed.
-    void Rebind();
 
     float speed = 1;
     /// Ignores the time scale.

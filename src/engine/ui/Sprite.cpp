@@ -97,12 +97,6 @@ Bitmap Reduced(Bitmap picture, int side) {
 
 } // namespace
 
-std::unique_ptr<Sprite> Sprite::FromBitmap(Bitmap bitmap) {
-    auto sprite = std::make_unique<Sprite>();
-    sprite->m_original = std::make_shared<Bitmap>(std::move(bitmap));
-    return sprite;
-}
-
 void Sprite::Describe(Fields& fields) {
     fields("icon", m_icon);
     fields("outlineOf", m_outlineOf);

@@ -36,8 +36,6 @@ class Sprite final : public Asset {
 public:
     static constexpr std::string_view kFolder = "sprites";
 
-    static std::unique_ptr<Sprite> FromBitmap(Bitmap bitmap);
-
     void Describe(Fields& fields) override;
     void Read(const DataNode& node, ContentReader& reader) override;
     void ReadBytes(std::string bytes, std::string_view extension, ContentReader& reader) override;
