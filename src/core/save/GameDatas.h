@@ -167,6 +167,9 @@ public:
     /// Nothing needs marking: every save writes everything.
     static void SetDatasDirty(GameDatas* = nullptr) {}
 
+    /// Raised before every save and before a world is left: whatever is on its way to the balances pays at once, so
+    /// that neither loses a gain that its source has already given up.
+    static inline StaticEvent<> onLandGainsInFlight;
     static inline StaticEvent<> onBeforeSave;
     static inline StaticEvent<> onAfterSave;
     static inline StaticEvent<> onBeforeLoad;

@@ -77,6 +77,7 @@ std::optional<std::string> GameDatas::DatasToJson(const GameDatas* datas) {
 void GameDatas::Save(GameDatas* datas, std::string_view savePath, bool usePersistentPath) {
     if (!datas)
         return;
+    onLandGainsInFlight();
     onBeforeSave();
     try {
         Files::WriteAtomically(ResolvePath(savePath, usePersistentPath),

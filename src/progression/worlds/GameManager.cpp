@@ -93,6 +93,8 @@ void GameManager::ResetCurrentWorld() {
         UIManager::Instance()->OpenPanel<GamePanel>({.showInstant = true});
     if (!map)
         return;
+    // What is still flying to the player would go with the world.
+    GameDatas::onLandGainsInFlight();
     map->playerEntity->inventory().As<PlayerInventoryEM>()->ClearUnsavedCurrencies();
     ObjectExchangeManager::Instance()->ClearAllExchange();
     map->DestroyObject();

@@ -109,6 +109,7 @@ void NatureInteractable::DropItem(Entity& actor) {
         .Step(ZKExchange::TargetedMovement(actor.GetTransform(), kFlightDuration).SetDisplacementRightUp(kHop))
         .OnComplete({actor, [&actor, good] { actor.inventory()->AddCurrency(good, 1); }})
         .DestroyOnArrival()
+        .PaysOnArrival()
         .Start();
 }
 

@@ -88,7 +88,7 @@ void UIFlyToTargetManager::OnCreate() {
     if (!IsInstance())
         return;
     RebuildPools();
-    GameDatas::onBeforeSave.Add(this, &UIFlyToTargetManager::LandCurrencies);
+    GameDatas::onLandGainsInFlight.Add(this, &UIFlyToTargetManager::LandCurrencies);
 }
 
 void UIFlyToTargetManager::LandCurrencies() {

@@ -92,6 +92,14 @@ void AnimatedCollectible::Hide() {
     transform.SetLocalScale(m_initialScale);
 }
 
+void AnimatedCollectible::Land() {
+    if (!m_goToTfmRoutine.IsRunning())
+        return;
+    m_goToTfmRoutine.Stop();
+    OnCollectDone();
+    Hide();
+}
+
 void AnimatedCollectibleTester::Describe(Fields& fields) {
     fields.Required("m_animatedCollectible", m_animatedCollectible);
 }

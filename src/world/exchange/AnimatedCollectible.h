@@ -21,6 +21,8 @@ public:
     void OnCollectDone() const { m_onCollectDoneAction(); }
     /// Ends the flight with no callback, and applies `m_onDoneBehavior`.
     void Hide();
+    /// Ends a flight at once as if it had arrived, callback and all. One that is not flying is left alone.
+    void Land();
 
 protected:
     void OnStart() override { Init(); }

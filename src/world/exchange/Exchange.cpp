@@ -15,6 +15,11 @@ Exchange Exchange::DestroyOnArrival() && {
     return std::move(*this);
 }
 
+Exchange Exchange::PaysOnArrival() && {
+    m_paysOnArrival = true;
+    return std::move(*this);
+}
+
 void Exchange::Start() && {
     if (!objectExchanged)
         return;
@@ -42,6 +47,12 @@ bool Exchange::Advance(float seconds) {
         objectExchanged->Destroy();
     onComplete(*objectExchanged);
     return false;
+}
+
+void Exchange::Land() {
+    // A step's own duration takes it from any progress to its end.
+    while (Advance(exchangeSteps[currentStepIndex]->duration)) {
+    }
 }
 
 namespace {

@@ -24,11 +24,17 @@ public:
     Exchange OnComplete(const Callback<SceneObject&>& callback) &&;
     /// Destroys the object when it lands, even if whoever sent it is gone by then.
     Exchange DestroyOnArrival() &&;
+    /// For a flight whose callback pays the player, which its source has already given up: it lands at once before
+    /// a save and before a journey, so that the gain is never lost on the way.
+    Exchange PaysOnArrival() &&;
     /// Hands the flight to the ObjectExchangeManager.
     void Start() &&;
 
     /// Moves on by some seconds. False once the flight is over.
     bool Advance(float seconds);
+    /// Runs what is left of every step, and calls back as on arrival.
+    void Land();
+    bool paysOnArrival() const { return m_paysOnArrival; }
 
     Callback<SceneObject&> onComplete;
     Ref<SceneObject> objectExchanged;
@@ -37,6 +43,7 @@ public:
 
 private:
     bool m_destroysObject = false;
+    bool m_paysOnArrival = false;
 };
 
 /// Makes flights and their steps.

@@ -1,11 +1,13 @@
 #include "world/exchange/ObjectExchangeManager.h"
 
+#include "core/save/GameDatas.h"
 #include "engine/time/Time.h"
 
 namespace Zorvik {
 
 void ObjectExchangeManager::OnLoad() {
     m_isInit = true;
+    GameDatas::onLandGainsInFlight.Add(this, &ObjectExchangeManager::LandFlightsThatPay);
     m_loadingElement->EndLoading(true);
 }
 
@@ -16,6 +18,17 @@ bool ObjectExchangeManager::IsExchangePlayingOnObject(const Ref<SceneObject>& ob
 void ObjectExchangeManager::ClearAllExchange() {
     allExchangeList.clear();
     m_wasCleared = true;
+}
+
+void ObjectExchangeManager::LandFlightsThatPay() {
+    // A copy: a landing may send something else flying.
+    for (const std::shared_ptr<Exchange>& flight : std::vector(allExchangeList)) {
+        if (!flight->paysOnArrival())
+            continue;
+        std::erase(allExchangeList, flight);
+        m_wasCleared = true;
+        flight->Land();
+    }
 }
 
 void ObjectExchangeManager::OnUpdate() {

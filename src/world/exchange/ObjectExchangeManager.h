@@ -19,9 +19,13 @@ protected:
 private:
     friend class Exchange;
 
+    /// Those whose arrival pays, at once.
+    void LandFlightsThatPay();
+
     /// Shared, so that a flight outlives a clearing from inside its own callback.
     std::vector<std::shared_ptr<Exchange>> allExchangeList;
     bool m_isInit = false;
+    /// The list changed under the frame's loop.
     bool m_wasCleared = false;
 };
 

@@ -1,5 +1,6 @@
 #include "world/map/MapPools.h"
 
+#include "core/save/GameDatas.h"
 #include "engine/Essentials.h"
 #include "world/exchange/AnimatedCollectible.h"
 
@@ -21,6 +22,18 @@ Ref<Transform> SlotTransformPool::GetTransformFromPool() {
 
 void AnimatedBillsPool::Describe(Fields& fields) {
     fields.Required("m_animatedBillTemplate", m_animatedBillTemplate);
+}
+
+void AnimatedBillsPool::OnCreate() {
+    GameDatas::onLandGainsInFlight.Add(this, &AnimatedBillsPool::LandBills);
+}
+
+void AnimatedBillsPool::LandBills() {
+    // A copy: whoever is paid may send more bills flying.
+    for (const Ref<AnimatedCollectible>& bill : std::vector(m_allCollectibles)) {
+        if (bill)
+            bill->Land();
+    }
 }
 
 Ref<AnimatedCollectible> AnimatedBillsPool::GetTransformFromPool() {

@@ -24,7 +24,13 @@ public:
     /// An idle bill. A new one is inactive until it is sent flying.
     Ref<AnimatedCollectible> GetTransformFromPool();
 
+protected:
+    void OnCreate() override;
+
 private:
+    /// Pays the bills in the air at once: their pile has already given them up.
+    void LandBills();
+
     Ref<AnimatedCollectible> m_animatedBillTemplate;
     std::vector<Ref<AnimatedCollectible>> m_allCollectibles;
 };

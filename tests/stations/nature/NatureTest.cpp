@@ -1,3 +1,4 @@
+#include "progression/worlds/GameManager.h"
 #include "services/rewards/InteractableRVManager.h"
 #include "stations/nature/NatureDestroyable.h"
 #include "stations/nature/Orchard.h"
@@ -69,6 +70,36 @@ TEST_F(Nature, TreesAndRocksFallPieceByPieceAndGrowBack) {
         EXPECT_TRUE(StepUntil([&] { return body.Find("Top")->IsActive(); }, 5));
         EXPECT_TRUE(IsPointedAt(name));
     }
+}
+
+TEST_F(Nature, WhatATreeDropsIsKeptWhenTheGameSavesQuitsOrTravelsBeforeItLands) {
+    BootWithTools(4);
+    const auto topPart = [this] { return FindObject("Tree").Find("Body")->Find("Top"); };
+    // A swing of the axe sends the top's 4 pieces of wood on their way.
+    const auto chopTheTop = [&] {
+        const uint64_t before = Balance(Wood);
+        WalkTo(kBesideTree);
+        ASSERT_TRUE(StepUntil([&] { return !topPart()->IsActive(); }));
+        ASSERT_EQ(Balance(Wood), before);
+    };
+
+    chopTheTop();
+    Datas().Save();
+    EXPECT_EQ(GameDatas::Load("")->currencies.At(Wood), 4u);
+    ASSERT_TRUE(StepUntil([&] { return Find<NatureDestroyable>("Tree")->HealthPoints() == 0; }));
+    StepSeconds(1.5);
+    EXPECT_EQ(Balance(Wood), 12u);
+
+    WalkTo({0, 0, -3});
+    ASSERT_TRUE(StepUntil([&] { return topPart()->IsActive(); }, 6));
+    chopTheTop();
+    Reboot();
+    EXPECT_EQ(Balance(Wood), 16u);
+
+    chopTheTop();
+    GameManager::Instance()->GoToWorld(1, false);
+    StepSeconds(1.5);
+    EXPECT_EQ(Balance(Wood), 20u);
 }
 
 TEST_F(Nature, WalkingAwayStopsTheWorkAndTheTreeHeals) {

@@ -1,5 +1,6 @@
 #include "core/economy/AUpgradeAsset.h"
 #include "core/economy/Currency.h"
+#include "progression/worlds/GameManager.h"
 #include "stations/selling/TrashInteractable.h"
 #include "support/CounterTest.h"
 #include "ui/currency/MultiCurrencyDisplay.h"
@@ -183,6 +184,39 @@ TEST_F(Market, AOneTimePileStaysUntilItIsCollected) {
     EXPECT_FALSE(Find<MoneyStackInteractable>());
     EXPECT_EQ(Balance(MoneyWorld001), 10);
     EXPECT_THAT(Datas().currencyStackOneTimeUse, ElementsAre("FTUESoftStack"));
+}
+
+TEST_F(Market, BillsInTheAirArePaidOnceWhenTheGameSavesQuitsOrTravels) {
+    BootWorld(R"(
+- {name: Pile, base: stations/bill_pile, position: [-5, 0, 0]}
+- {base: stations/one_time_pile, with: {bills: 40}, position: [5, 0, 0]})");
+    // Leaves the pile empty and its bills on their way.
+    const auto collect = [&](std::string_view name, int bills) {
+        const Ref<MoneyStackInteractable> pile = Find<MoneyStackInteractable>(name);
+        for (int i = 0; i < bills; ++i)
+            pile->AddObject();
+        const uint64_t before = Balance(MoneyWorld001);
+        Teleport(Player(), PositionOf(pile));
+        ASSERT_EQ(pile->Worth(), 0);
+        ASSERT_EQ(Balance(MoneyWorld001), before);
+    };
+
+    collect("Pile", 12);
+    Datas().Save();
+    EXPECT_EQ(GameDatas::Load("")->currencies.At(MoneyWorld001), 12u);
+    StepSeconds(1);
+    EXPECT_EQ(Balance(MoneyWorld001), 12u);
+
+    // The first bill of a one-time pile brings all 40, and marks the pile as collected.
+    collect("FTUESoftStack", 0);
+    Reboot();
+    EXPECT_EQ(Balance(MoneyWorld001), 52u);
+    EXPECT_EQ(World::Get().FindAll<MoneyStackInteractable>(Inactive::Include).size(), 1u);
+
+    collect("Pile", 12);
+    GameManager::Instance()->GoToWorld(1, false);
+    StepSeconds(1);
+    EXPECT_EQ(Balance(MoneyWorld001), 64u);
 }
 
 TEST_F(Market, TheBinTakesWhatIsInTheHandsThenTheStackFromTheTop) {
