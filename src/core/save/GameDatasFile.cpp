@@ -92,8 +92,10 @@ void GameDatas::Save(GameDatas* datas, std::string_view savePath, bool usePersis
 
 void GameDatas::Load() {
     onBeforeLoad();
+    const std::filesystem::path path = ResolvePath({}, true);
+    Files::RemoveLeftDrafts(path);
     std::error_code ignored;
-    if (std::filesystem::exists(ResolvePath({}, true), ignored)) {
+    if (std::filesystem::exists(path, ignored)) {
         Override(*this);
     } else {
         const GameDatas fresh;

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -18,6 +20,7 @@ namespace {
 
 constexpr const char* kFolderName = "dustmeadow";
 constexpr mode_t kFileMode = 0644;
+constexpr std::string_view kDraftEnding = ".tmp";
 
 /// An open file that closes itself.
 class Descriptor {
@@ -54,6 +57,30 @@ fs::path CreateFolderOf(const fs::path& path) {
     return folder;
 }
 
+// The process id keeps two running copies of the game from writing into one another's draft.
+fs::path DraftOf(const fs::path& path, pid_t writer) {
+    return fmt::format("{}.{}{}", path.string(), writer, kDraftEnding);
+}
+
+/// Which process wrote `name`, if it is a draft of `fileName`.
+std::optional<pid_t> WriterOfDraft(std::string_view name, std::string_view fileName) {
+    if (!name.starts_with(fileName) || !name.ends_with(kDraftEnding))
+        return std::nullopt;
+    name.remove_prefix(fileName.size());
+    name.remove_suffix(kDraftEnding.size());
+    const char* end = name.data() + name.size();
+    pid_t writer = 0;
+    if (!name.starts_with('.') || std::from_chars(name.data() + 1, end, writer).ptr != end || writer <= 0)
+        return std::nullopt;
+    return writer;
+}
+
+/// Whether a draft's writer may still be at it. This one writes none while it tidies; one that it may not signal runs
+/// all the same.
+bool IsWriting(pid_t process) {
+    return process != getpid() && (kill(process, 0) == 0 || errno == EPERM);
+}
+
 bool WriteAll(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
@@ -84,8 +111,7 @@ std::filesystem::path MakeTemporaryFolder() {
 
 void WriteAtomically(const fs::path& path, std::string_view bytes) {
     const fs::path folder = CreateFolderOf(path);
-    // The process id keeps two running copies of the game from writing into one another's draft.
-    const fs::path draftPath = fmt::format("{}.{}.tmp", path.string(), getpid());
+    const fs::path draftPath = DraftOf(path, getpid());
     const Descriptor draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
     if (!draft.IsOpen() || !WriteAll(draft, bytes) || fsync(draft.Number()) != 0 ||
         std::rename(draftPath.c_str(), path.c_str()) != 0) {
@@ -96,6 +122,18 @@ void WriteAtomically(const fs::path& path, std::string_view bytes) {
     // The new name survives a power cut only once the folder is flushed too.
     if (const Descriptor entries(folder, O_RDONLY | O_DIRECTORY); entries.IsOpen())
         fsync(entries.Number());
+}
+
+void RemoveLeftDrafts(const fs::path& path) {
+    const std::string fileName = path.filename().string();
+    std::error_code error;
+    for (fs::directory_iterator entry(path.parent_path(), error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        const std::optional<pid_t> writer = WriterOfDraft(entry->path().filename().string(), fileName);
+        std::error_code ignored;
+        if (writer && !IsWriting(*writer))
+            fs::remove(entry->path(), ignored);
+    }
 }
 
 void Append(const fs::path& path, std::string_view bytes) {

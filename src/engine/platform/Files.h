@@ -26,6 +26,10 @@ std::filesystem::path MakeTemporaryFolder();
 /// Replaces a file, creating its folders. After a crash or a FileError it holds the old bytes or the new, whole.
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+/// Deletes the drafts of a file that WriteAtomically left when its process was killed. No write of it may be under way
+/// in this process; the drafts of other running copies of the game stay.
+void RemoveLeftDrafts(const std::filesystem::path& path);
+
 /// Adds to the end of a file, creating it and its folders. Not flushed to the disk. Throws FileError.
 void Append(const std::filesystem::path& path, std::string_view bytes);
 

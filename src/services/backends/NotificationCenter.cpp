@@ -68,6 +68,7 @@ void NotificationCenter::Cancel(int id) {
 }
 
 void NotificationCenter::Load() {
+    Files::RemoveLeftDrafts(FilePath());
     const std::optional<std::string> text = Files::Read(FilePath(), kMaxFileSize);
     if (!text)
         return;

@@ -140,6 +140,7 @@ void Save(const SoundManagerSettings& saveObject, std::string_view fileName) {
 }
 
 std::optional<SoundManagerSettings> Load(std::string_view fileName) {
+    Files::RemoveLeftDrafts(DetermineSavePath() / fileName);
     try {
         if (const std::optional<std::string> bytes = Files::Read(DetermineSavePath() / fileName, kMaxFileSize))
             return Decode(*bytes);

@@ -37,9 +37,20 @@ bool KillAfter(int steps, const std::function<void()>& work) {
     return steps < 0;
 }
 
+/// The names in the save's folders that are not the files themselves.
+std::vector<std::string> Drafts(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() == ".tmp")
+            names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 using KilledSaveTest = ManagersTest;
 
-TEST_F(KilledSaveTest, AKillAtAnyMomentLeavesTheOldFileOrTheNew) {
+TEST_F(KilledSaveTest, AKillAtAnyMomentLeavesTheOldFileOrTheNewAndTheNextStartClearsItsDraft) {
     Datas().Save();
     const std::string oldFile = ReadAll(SavePath());
     Datas().AddCurrency(CurrencyType::Wood, 7);
@@ -56,6 +67,21 @@ TEST_F(KilledSaveTest, AKillAtAnyMomentLeavesTheOldFileOrTheNew) {
     if (outcomes == "o")
         GTEST_SKIP() << "This system does not let a process trace its child.";
     EXPECT_THAT(outcomes, testing::MatchesRegex("o+n+"));
+
+    const std::vector<std::string> killedDrafts = Drafts(m_dataFolder);
+    ASSERT_FALSE(killedDrafts.empty());
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string soundDraft = fmt::format("sound.settings.{}.tmp", ended);
+    Files::Append(m_dataFolder / "SavedData" / "SoundManager" / soundDraft, "x");
+    // Another copy of the game, playing on the same folder, may be writing this one.
+    const std::string livingDraft = fmt::format("product.sav.{}.tmp", getppid());
+    Files::Append(m_dataFolder / livingDraft, "x");
+    Files::Append(m_dataFolder / "product.sav.old.tmp", "x");
+    Reboot();
+    EXPECT_THAT(Drafts(m_dataFolder), testing::ElementsAre(livingDraft, "product.sav.old.tmp"));
 }
 
 /// Starts from what the bot saved near the end of the game.
