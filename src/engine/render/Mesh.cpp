@@ -51,7 +51,8 @@ const std::vector<Bounds>& Mesh::Blocks() const {
     std::array<bool, kCells * kCells * kCells> isFull{};
     const auto mark = [&](Vec3 point) {
         const Vec3Int at = glm::clamp(Vec3Int((point - bounds.min) / cell), Vec3Int(0), Vec3Int(kCells - 1));
-        isFull[size_t((at.z * kCells + at.y) * kCells + at.x)] = true;
+        const int index = (at.z * kCells + at.y) * kCells + at.x;
+        isFull[size_t(index)] = true;
     };
     const auto markTriangle = [&](const auto& self, Vec3 a, Vec3 b, Vec3 c, int depth) -> void {
         mark((a + b + c) / 3.0f);
@@ -76,7 +77,10 @@ const std::vector<Bounds>& Mesh::Blocks() const {
     for (size_t i = 0; i < isFull.size(); ++i) {
         if (!isFull[i])
             continue;
-        const Vec3 at(float(i % kCells), float(i / kCells % kCells), float(i / (kCells * kCells)));
+        const size_t x = i % kCells;
+        const size_t y = i / kCells % kCells;
+        const size_t z = i / (kCells * kCells);
+        const Vec3 at{float(x), float(y), float(z)};
         m_blocks.push_back({bounds.min + at * cell, bounds.min + (at + 1.0f) * cell});
     }
     return m_blocks;

@@ -85,7 +85,7 @@ TEST_F(AnimatorTest, MistakesInClipsAndGraphsAreReported) {
     };
     for (int i = 0; const auto& [folder, text, error] : cases) {
         const std::string name = fmt::format("test/bad{}", i++);
-        AddFile(folder + "/" + name + ".yaml", text);
+        AddFile(fmt::format("{}/{}.yaml", folder, name), text);
         if (folder == "clips")
             Content::Get().Load<Clip>(name);
         else
