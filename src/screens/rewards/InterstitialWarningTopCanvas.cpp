@@ -114,6 +114,8 @@ Routine InterstitialWarningTopCanvas::Complete() {
     SetCanvasEnable(true);
     m_completeGO->SetActive(true);
     m_timerCountText->SetText("AD WATCHED!");
+    // Done reads as a full bar; the countdown left it empty.
+    m_gaugeRectTfm->SetAnchorMax({1, 1});
     m_containerRectTfmAnim->DoPunchScale();
     UIFlyToTargetManager::Instance()->Spawn(m_currencySpawnTfm, Currency::CurrentWorldMoney(), m_currentRewardValue);
 

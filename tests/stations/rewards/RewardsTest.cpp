@@ -1,6 +1,7 @@
 #include "core/economy/AUpgradeAsset.h"
 #include "engine/Essentials.h"
 #include "engine/content/Content.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "progression/missions/MissionModules.h"
 #include "progression/worlds/GameManager.h"
@@ -253,10 +254,45 @@ TEST_F(Interstitials, TheFirstComesAfterTenMinutesAndTheNextFiveMinutesLater) {
     StepSeconds(1.5);
     EXPECT_TRUE(IsWarningShown());
     EXPECT_EQ(Timer(), "AD WATCHED!");
+    EXPECT_EQ(RectTransform::Of(*FindObject("InterstitialWarning").FindDescendant("Fill"))->AnchorMax().x, 1);
     StepSeconds(2);
     EXPECT_EQ(Balance(kMoney), 15);
     ASSERT_TRUE(StepUntil([&] { return warning->CanvasEnabled(); }, 301));
     EXPECT_NEAR(Time::Now() - closedAt, 300, 1);
+}
+
+TEST_F(Interstitials, TheWarningKeepsToTheTopClearOfTheCountersAndTheButtons) {
+    EditSave([](GameDatas& datas) {
+        datas.currencies[CurrencyType::Wood] = 40;
+        datas.currencies[CurrencyType::Stone] = 40;
+    });
+    BootAndAwaitTheWarning();
+    StepSeconds(1);
+    const auto screenRectOf = [](const SceneObject& object) {
+        const RectTransform& rect = *RectTransform::Of(object);
+        return Rect{*rect.LocalToScreen(rect.LocalRect().min), *rect.LocalToScreen(rect.LocalRect().max)};
+    };
+    std::vector<const SceneObject*> hud{FindObject("GamePanel").FindDescendant("SettingsButton")};
+    for (const char* bar : {"MoneyBar", "MaterialBar"}) {
+        for (const auto& row : FindObject(bar).FindDescendant("Rows")->Children()) {
+            // A closed row is the money of another world. A counter's icon stands out of its pill.
+            if (RectTransform::Of(*row)->Size().y > 0) {
+                hud.push_back(row->FindDescendant("Pill"));
+                hud.push_back(row->FindDescendant("Icon"));
+            }
+        }
+    }
+    ASSERT_EQ(hud.size(), 7u);
+
+    const SceneObject& warning = FindObject("InterstitialWarning");
+    for (const char* part : {"Card", "Reward"}) {
+        SCOPED_TRACE(part);
+        const Rect box = screenRectOf(*warning.FindDescendant(part));
+        // The middle of the screen is the player's, and the bubbles of the stations around him.
+        EXPECT_GT(box.min.y, 0.75f * float(Screen::height()));
+        for (const SceneObject* other : hud)
+            EXPECT_FALSE(box.Overlaps(screenRectOf(*other))) << other->Name();
+    }
 }
 
 TEST_F(Interstitials, AFailedOneIsTriedAgainThriceAndPaidOnceToo) {
