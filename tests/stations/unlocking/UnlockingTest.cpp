@@ -1,7 +1,10 @@
 #include "core/economy/AUpgradeAsset.h"
 #include "core/economy/Currency.h"
 #include "core/economy/StructuresUpgrades.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Scatter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RoundedImage.h"
 #include "engine/ui/Text.h"
 #include "progression/worlds/GameManager.h"
 #include "progression/worlds/WorldExits.h"
@@ -462,6 +465,33 @@ TEST_F(Unlocking, TheLastPurchaseEndsTheGameAndTellsVisitorsOfMoreToCome) {
     EXPECT_TRUE(message->IsPlaying());
     StepSeconds(5);
     EXPECT_FALSE(message->IsPlaying());
+}
+
+TEST_F(Unlocking, NoTuftOrFlowerReachesOntoAPlateEvenWhileItSwellsUnderThePlayer) {
+    // The plate stands at the edge of the mill's yard. The tufts are as tall as any world plants them.
+    BootWithMill(MillLevel(1, "00.00") + R"(
+- name: Meadow
+  components: [Scatter: {layers: [{models: [nature/tuft, nature/flower], box: [0, 0, 30, 30], density: 8,
+                                   scale: [1.4, 2]}]}]
+)");
+    constexpr float kSwelling = 1.15f;
+    const SceneObject& plate = PartOf(1, "PlateCanvas");
+    const Vec2 half = RectTransform::Of(plate)->Size() * kSwelling / 2.0f;
+    const float corner = plate.GetComponent<RoundedImage>()->radius * kSwelling;
+    const float unitsPerMetre = 1 / plate.GetTransform().WorldScale().x;
+
+    const std::vector<Scatter::Item>& items = Find<Scatter>("Meadow")->Items();
+    ASSERT_GT(items.size(), 5000u);
+    for (const Scatter::Item& item : items) {
+        const Vec3 extent = glm::max(glm::abs(item.mesh->bounds.min), glm::abs(item.mesh->bounds.max));
+        const float reach = glm::length(Vec2(extent.x, extent.z)) * glm::length(Vec3(item.pose[0])) * unitsPerMetre;
+        // How far the middle of the thing is outside the plate's rounded rectangle.
+        const Vec2 beyondCorner =
+            glm::abs(Vec2(plate.GetTransform().InverseTransformPoint(item.pose[3]))) - half + corner;
+        const float outside = glm::length(glm::max(beyondCorner, 0.0f)) +
+                              std::min(std::max(beyondCorner.x, beyondCorner.y), 0.0f) - corner;
+        ASSERT_GT(outside, reach) << "at " << item.pose[3].x << ", " << item.pose[3].z;
+    }
 }
 
 } // namespace
