@@ -450,9 +450,9 @@ SOUNDS = {
     "Anvil": (anvil, 0.5),
     "Pump": (pump, 0.5),
     "PowerUp": (power_up, 0.5),
-    "Ambiant": (ambiant, 0.6),
-    "Music01": (music01, 0.6),
-    "Music02": (music02, 0.6),
+    "Ambiant": (ambiant, 0.28),
+    "Music01": (music01, 0.28),
+    "Music02": (music02, 0.28),
 }
 
 

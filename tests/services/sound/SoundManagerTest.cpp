@@ -40,6 +40,27 @@ protected:
     float m_length = 0;
 };
 
+/// How loud a sound plays on a track at full volume, in decibels of full scale: its clip's RMS at its own volume.
+float PlayedLevel(const Ref<SoundInfo>& sound) {
+    const std::vector<int16_t>& samples = sound->clip->Samples();
+    double sum = 0;
+    for (const int16_t sample : samples)
+        sum += double(sample) * sample;
+    return float(10 * std::log10(sum / double(samples.size()))) + 20 * std::log10(sound->volume / 32768);
+}
+
+TEST_F(SoundManagerTest, TheTuneSitsWellUnderTheButtonsAndTheSoundsOfWork) {
+    // Every track starts at full volume, so the gap is in the sounds themselves. Under 8 dB the tune vies with them.
+    const float tune = PlayedLevel(SoundKeys::Music::Ambiant);
+    const std::array<Ref<SoundInfo>, 5> effects{SoundKeys::Sfx::BasicBtn, SoundKeys::Sfx::ClaimBtn,
+                                                SoundKeys::Sfx::UpgradeBtn, SoundKeys::Sfx::AxeHit,
+                                                SoundKeys::Sfx::Build};
+    for (const Ref<SoundInfo>& effect : effects) {
+        SCOPED_TRACE(effect->Name());
+        EXPECT_GT(PlayedLevel(effect) - tune, 8);
+    }
+}
+
 TEST_F(SoundManagerTest, TheShippedLibraryHasEveryKey) {
     EXPECT_EQ(TakeLog(LogLevel::Warning, "has not been found"), 0);
     EXPECT_FALSE(m_sounds->PlaySound(m_sounds->FindKey("Thunder")));
