@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/windows/UIManager.h"
 #include "world/input/InputManager.h"
 #include "world/input/TouchInput.h"
@@ -21,7 +22,20 @@ void ZorvikButtonWorldTouch::OnCreate() {
     const int layer = Content::Get().Project().layers.At("UI");
     m_layerMask = LayerMask::Of(layer);
     GetObject().SetLayer(layer);
+    FitCollider();
     OnInteractableChange(m_zorvikBtn && m_zorvikBtn->isInteractable());
+}
+
+// The button's pivot is rarely its middle, and the collider's centre is given from the pivot: left as written, a
+// button anchored by its bottom edge would take touches only on its lower half.
+void ZorvikButtonWorldTouch::FitCollider() const {
+    const Ref<BoxCollider> box = m_collider.As<BoxCollider>();
+    const RectTransform* rect = RectTransform::Of(GetObject());
+    if (!box || !rect)
+        return;
+    const Rect area = rect->LocalRect();
+    box->SetCenter(Vec3(area.Center(), box->Center().z));
+    box->SetSize(Vec3(area.Size(), box->Size().z));
 }
 
 void ZorvikButtonWorldTouch::OnDestroy() {
@@ -31,6 +45,8 @@ void ZorvikButtonWorldTouch::OnDestroy() {
 }
 
 void ZorvikButtonWorldTouch::OnInteractableChange(bool interactable) {
+    if (interactable)
+        FitCollider();
     if (std::exchange(m_isCounted, interactable) == interactable)
         return;
     int& count = m_btnRegisteredToTouchInputCount;

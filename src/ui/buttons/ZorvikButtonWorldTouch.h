@@ -19,6 +19,8 @@ protected:
 private:
     static constexpr float m_raycastMaxDistance = 999;
 
+    /// Makes the collider cover the button's rectangle, wherever its pivot is.
+    void FitCollider() const;
     /// One handler serves all the world buttons.
     static void OnTouchDown();
 

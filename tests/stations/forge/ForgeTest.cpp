@@ -105,6 +105,22 @@ TEST_F(Tools, ClicksInEveryFrameBuyEachLevelAtItsOwnPriceAndLeaveThePlayerAsHeWa
     EXPECT_FLOAT_EQ(CameraManager::Instance()->GetCurrentCameraFOV(), fieldOfView);
 }
 
+// The button hangs from the bottom of the bubble, so its pivot is at its lower edge.
+TEST_F(Tools, TheOfferTakesATapAnywhereOnItsButton) {
+    BootForge(4, 1000);
+    WalkToForge();
+    uint64_t level = ToolLevel::Current();
+    for (const Vec2 place :
+         {Vec2(0.5f, 0.96f), Vec2(0.04f, 0.9f), Vec2(0.96f, 0.94f), Vec2(0.5f, 0.05f), Vec2(0.04f, 0.06f)}) {
+        const RectTransform& rect = Button()->GetRect();
+        const Rect area = rect.LocalRect();
+        Gestures::Tap(*rect.LocalToScreen(area.min + place * area.Size()));
+        StepSeconds(0.5);
+        EXPECT_EQ(ToolLevel::Current(), ++level) << "a tap at " << place.x << ", " << place.y << " of the button";
+        level = ToolLevel::Current();
+    }
+}
+
 TEST_F(Tools, TheNextWorldsForgeOnceBuiltSellsTheNextLevelForItsOwnMoney) {
     BootForge(4, 500);
     GameManager::Instance()->GoToWorld(1, true);
