@@ -39,12 +39,11 @@ void UpgradeBtnGroup::UpdateDisplay(bool) {
     const bool canPay = m_upgradeAsset->CanUpgrade();
     const bool offersVideo = GameConfig::current().app.enableAds && m_useRvWhenOutOfMoney && !canPay;
     m_maxedOutContainer->SetActive(isMaxedOut);
-    m_upgradeBtn->SetObjectActive(!isMaxedOut && !offersVideo);
-    m_upgradeRVBtn->SetObjectActive(!isMaxedOut && offersVideo);
+    ZorvikButton& shown = offersVideo ? *m_upgradeRVBtn : *m_upgradeBtn;
+    ZorvikButton::ShowInPlaceOf(shown, offersVideo ? *m_upgradeBtn : *m_upgradeRVBtn, !isMaxedOut);
     if (isMaxedOut)
         return;
 
-    ZorvikButton& shown = offersVideo ? *m_upgradeRVBtn : *m_upgradeBtn;
     shown.SetCurrencyTypeAndIcons(0, m_upgradeAsset->currencyType());
     shown.SetCurrencyInstant(float(m_upgradeAsset->GetCurrentPrice()));
     m_upgradeBtn->SetIsInteractable(canPay);

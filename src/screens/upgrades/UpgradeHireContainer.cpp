@@ -50,8 +50,10 @@ void UpgradeHireContainer::SetPrice() {
 }
 
 void UpgradeHireContainer::ShowFittingButton() const {
-    m_hireBtn->SetObjectActive(CanPay());
-    m_hireRVBtn->SetObjectActive(!CanPay());
+    if (CanPay())
+        ZorvikButton::ShowInPlaceOf(*m_hireBtn, *m_hireRVBtn);
+    else
+        ZorvikButton::ShowInPlaceOf(*m_hireRVBtn, *m_hireBtn);
 }
 
 void UpgradeHireContainer::OnClickHireBtn() {

@@ -21,6 +21,10 @@ namespace Zorvik {
 
 namespace {
 
+/// Seconds of rest that a finger needs before a button that has just changed takes its touches: longer than the gap
+/// between the taps of a burst, shorter than the pause of someone who has seen the change.
+constexpr double kSettleSeconds = 0.45;
+
 template <class Addon>
 Ref<Addon> Require(const ZorvikButton& button, const Ref<Addon>& addon) {
     if (!addon)
@@ -145,7 +149,8 @@ void ZorvikButton::OnInteractableChange() {
 }
 
 void ZorvikButton::SetAdButton(bool isAdButton) {
-    m_adButton = isAdButton;
+    if (std::exchange(m_adButton, isAdButton) != isAdButton && WasJustTouched())
+        SettleUnderFinger();
     if (isAdButton)
         FollowAdAvailability();
     UpdateAdDisplay();
@@ -179,9 +184,32 @@ void ZorvikButton::SetFakeRVAlreadyUsed(bool isUsed) {
     GameDatas::current().ui.SetFakeRVSeen(Name(), isUsed);
 }
 
+void ZorvikButton::SettleUnderFinger() {
+    m_settledAt = Time::RealNow() + kSettleSeconds;
+}
+
+bool ZorvikButton::IsSettling() const {
+    return Time::RealNow() < m_settledAt;
+}
+
+bool ZorvikButton::WasJustTouched() const {
+    return m_touchedAt >= 0 && Time::RealNow() - m_touchedAt < kSettleSeconds;
+}
+
+void ZorvikButton::ShowInPlaceOf(ZorvikButton& shown, ZorvikButton& hidden, bool isEitherShown) {
+    if (isEitherShown && hidden.GetObject().IsActive() && !shown.GetObject().IsActive() && hidden.WasJustTouched())
+        shown.SettleUnderFinger();
+    hidden.SetObjectActive(false);
+    shown.SetObjectActive(isEitherShown);
+}
+
 void ZorvikButton::OnPointerDown(const PointerEvent&) {
     m_isClicked = false;
-    if (!IsInteractable())
+    m_touchedAt = Time::RealNow();
+    m_isPressIgnored = IsSettling();
+    if (m_isPressIgnored)
+        SettleUnderFinger();
+    if (!IsInteractable() || m_isPressIgnored)
         return;
     if (m_bounceOnClick) {
         m_bounceOnlySequenceOnPointer.Complete();
@@ -228,8 +256,13 @@ Routine ZorvikButton::RepeatWhileHeld() {
     }
 }
 
+void ZorvikButton::OnPointerClick(const PointerEvent&) {
+    if (!std::exchange(m_isPressIgnored, false))
+        OnSubmit();
+}
+
 void ZorvikButton::OnSubmit() {
-    if (IsInteractable())
+    if (IsInteractable() && !IsSettling())
         OnClick();
 }
 
@@ -244,6 +277,11 @@ void ZorvikButton::OnClick() {
 }
 
 void ZorvikButton::OnWorldClick() {
+    m_touchedAt = Time::RealNow();
+    if (IsSettling()) {
+        SettleUnderFinger();
+        return;
+    }
     ReportClick();
     m_bounceOnlySequenceOnClick = Bounce({m_clickBounceScale, Vec3(1)});
     onClick();

@@ -44,6 +44,16 @@ public:
     bool FakeRVAlreadyUsed() const;
     void SetFakeRVAlreadyUsed(bool isUsed);
 
+    /// Ignores touches for a moment, and for as long as a burst of them goes on: what a press does has just changed
+    /// under the finger, and taps meant for the old action must not start the new one.
+    void SettleUnderFinger();
+    bool IsSettling() const;
+    /// Whether a finger came down on it a moment ago.
+    bool WasJustTouched() const;
+    /// Shows the first of two buttons that share a place and hides the second, or hides both. The one that comes in
+    /// the other's place while a finger is at work there settles.
+    static void ShowInPlaceOf(ZorvikButton& shown, ZorvikButton& hidden, bool isEitherShown = true);
+
     /// A whole click: the event, analytics, feedback and the bounce.
     virtual void OnClick();
     /// A click on a button that stands in the world: no feedback, and always a bounce.
@@ -57,7 +67,7 @@ public:
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
-    void OnPointerClick(const PointerEvent&) override { OnSubmit(); }
+    void OnPointerClick(const PointerEvent&) override;
     void OnSubmit() override;
 
     /// Reading gives the first title, icon or outline; writing sets all. No sprite hides the image.
@@ -169,6 +179,10 @@ private:
     bool m_isAdAvailable = false;
     bool m_isShrunk = false;
     bool m_isClicked = false;
+    bool m_isPressIgnored = false;
+    /// The real time of the last touch, and that until which touches are ignored.
+    double m_touchedAt = -1;
+    double m_settledAt = 0;
     RoutineHandle m_repeat;
     Tween m_bounceOnlySequenceOnPointer;
     Tween m_bounceOnlySequenceOnClick;

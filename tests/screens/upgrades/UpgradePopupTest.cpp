@@ -127,6 +127,26 @@ TEST_F(Upgrades, OnlyAVideoWatchedToItsEndGivesAFreeLevel) {
     EXPECT_EQ(AssetOf("SpeedRow").GetCurrentLevel(), 1);
 }
 
+// Once the money runs out the price under the finger turns into a video: the rest of the burst must not start it.
+TEST_F(Upgrades, ABurstOfTapsOnAPriceThatTurnsIntoAVideoStartsNoAdvert) {
+    BootWith();
+    Open();
+    const AUpgradeAsset& capacity = AssetOf("CapacityRow");
+    Datas().AddCurrency(MoneyWorld001, capacity.GetPrice(0) + capacity.GetPrice(1));
+    const Vec2 price = Gestures::ScreenPointOf(Part("CapacityRow", "Buttons"));
+    for (int tap = 0; tap < 12; ++tap) {
+        Gestures::Tap(price);
+        StepSeconds(0.12);
+    }
+    EXPECT_EQ(capacity.GetCurrentLevel(), 2);
+    EXPECT_EQ(AdsManager::currentRewardedPlacement(), "");
+    EXPECT_TRUE(Popup()->CanClick());
+
+    StepSeconds(0.5);
+    Gestures::Tap(price);
+    EXPECT_EQ(AdsManager::currentRewardedPlacement(), "FreeUpgradePlayerCapacity") << "a tap after a pause is meant";
+}
+
 TEST_F(Upgrades, AfterTravelPricesAndNeedsAreInTheNewWorldsMoney) {
     EditSave([](GameDatas& datas) { datas.currencies[MoneyWorld001] = 100'000; });
     BootWith();
