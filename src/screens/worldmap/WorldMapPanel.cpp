@@ -44,6 +44,8 @@ void WorldMapPanel::Describe(Fields& fields) {
     fields.Required("m_scrollRectEndDrag", m_scrollRectEndDrag);
     fields("m_elementHeight", m_elementHeight);
     fields.Required("m_verticalLayout", m_verticalLayout);
+    fields("m_windowMargin", m_windowMargin);
+    fields("m_minIslandStep", m_minIslandStep);
 }
 
 void WorldMapPanel::OnCreate() {
@@ -63,6 +65,7 @@ void WorldMapPanel::OnCreate() {
             record->SetState(UnlockableState::Unlocked);
     }
     AnimateGauges(false);
+    FitToWindow();
     MoveScrollToCurrentWorldIndex();
 }
 
@@ -73,11 +76,24 @@ void WorldMapPanel::OnRegister() {
 
 // The window can change its shape at any time.
 void WorldMapPanel::OnUpdate() {
-    CentreIslands();
+    FitToWindow();
 }
 
-void WorldMapPanel::CentreIslands() {
-    const float margin = std::trunc((UIManager::Instance()->ScreenHeightScaled() - m_elementHeight) / 2);
+void WorldMapPanel::FitToWindow() {
+    const float view = UIManager::Instance()->ScreenHeightScaled();
+    const float room = std::max(view - 2 * m_windowMargin, 1.0f);
+    const auto gaps = float(LastIndex());
+    const float islands = m_elementHeight * (gaps + 1);
+    const float scale = std::min(room / (islands + m_minIslandStep * gaps), 1.0f);
+    const float step = gaps > 0 ? std::min((room - scale * islands) / gaps, scale * m_elementHeight) : 0;
+    // With a whole island of travel this centres each island in turn; with less, the ends of the list stay in view.
+    const float margin = std::trunc(((view + step * gaps) / scale - islands) / 2);
+
+    RectTransform& list = *m_scrollingContainerRectTfm;
+    if (list.LocalScale().y != scale)
+        list.SetLocalScale(scale);
+    if (std::exchange(m_islandStep, step) != step && IsStopped())
+        list.SetAnchoredPosition({0, ScrollOf(m_currentHighlightedIndex)});
     Margins padding = m_verticalLayout->Padding();
     if (padding.bottom == margin)
         return;
@@ -157,7 +173,9 @@ void WorldMapPanel::SlowDownTo(Vec2 velocity) {
 }
 
 int WorldMapPanel::NearestIndex() const {
-    return std::clamp(int(Round(-m_scrollingContainerRectTfm->AnchoredPosition().y / m_elementHeight)), 0, LastIndex());
+    if (m_islandStep <= 0)
+        return 0;
+    return std::clamp(int(Round(-m_scrollingContainerRectTfm->AnchoredPosition().y / m_islandStep)), 0, LastIndex());
 }
 
 void WorldMapPanel::Snap() {
@@ -186,7 +204,7 @@ void WorldMapPanel::ResetToHiddenValue() {
 void WorldMapPanel::OnEnableCanvas() {
     AUIPanel::OnEnableCanvas();
     // A list that has no height yet would spring back from every island but the first.
-    CentreIslands();
+    FitToWindow();
     Layout::Update();
     Highlighted().UpdateStatus(true, false);
 }

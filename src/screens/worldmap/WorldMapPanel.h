@@ -45,7 +45,8 @@ private:
     void OnEnableCanvas() override;
     Routine ShowCR(float delay, bool instant) override;
     Routine HideCR(float delay, bool instant) override;
-    void CentreIslands();
+    /// Shrinks the chart and its travel until every island is whole on the window.
+    void FitToWindow();
 
     Routine RevealNextWorld();
     void SlowDownTo(Vec2 velocity);
@@ -53,8 +54,8 @@ private:
     UIWorldMapIsland& Highlighted() const { return *GetUIWorldMapIslandAtIndex(m_currentHighlightedIndex); }
     int LastIndex() const { return int(m_worldMapIslandArray.size()) - 1; }
     int NearestIndex() const;
-    /// The content's y when that island is in the middle.
-    float ScrollOf(int index) const { return -m_elementHeight * float(index); }
+    /// The content's y when that island is the one nearest the middle.
+    float ScrollOf(int index) const { return -m_islandStep * float(index); }
 
     std::vector<Ref<UIWorldMapIsland>> m_worldMapIslandArray;
     Ref<ScrollView> m_scrollRect;
@@ -62,6 +63,12 @@ private:
     Ref<DragAction> m_scrollRectEndDrag;
     float m_elementHeight = 900;
     Ref<VerticalLayout> m_verticalLayout;
+    /// Canvas units kept clear at the top and the bottom of the window, for the bars and the buttons over the chart.
+    float m_windowMargin = 0;
+    /// The least that the list travels from one island to the next, in canvas units, for a finger to choose one.
+    float m_minIslandStep = 160;
+    /// How far it travels, in canvas units: a whole island's height when the window has room for it.
+    float m_islandStep = 900;
 
     bool m_scrollIsDragged = false;
     bool m_isSlowingDown = false;

@@ -124,7 +124,22 @@ TEST_F(WorldMap, TheBridgeLeadsToTheNextWorldAndBackWhereverTheGameIsQuit) {
     EXPECT_EQ(reveals, 1);
 }
 
-TEST_F(WorldMap, TheListSnapsToAnIslandHoweverFarItIsThrown) {
+/// Whether the rectangle of the object lies inside the window.
+bool IsWholeOnScreen(const SceneObject& object) {
+    const RectTransform& rect = *RectTransform::Of(object);
+    const Rect local = rect.LocalRect();
+    for (const Vec2 corner : {local.min, local.max}) {
+        const Vec2 point = rect.LocalToScreen(corner).value_or(Vec2(-1));
+        if (point.x < 0 || point.y < 0 || point.x > float(Screen::width()) || point.y > float(Screen::height()))
+            return false;
+    }
+    return true;
+}
+
+class ChartOnAWindow : public WorldMap, public testing::WithParamInterface<Vec2Int> {};
+
+TEST_P(ChartOnAWindow, SnapsToAnIslandHoweverFarItIsThrownAndShowsBothWhole) {
+    Screen::SetSize(GetParam());
     BootWithMapLearnt(true);
     TapMapButton();
     StepSeconds(4.5);
@@ -133,9 +148,18 @@ TEST_F(WorldMap, TheListSnapsToAnIslandHoweverFarItIsThrown) {
         Scroll(share);
         EXPECT_TRUE(Panel().IsStopped());
         EXPECT_TRUE(OffersTravel(island) && !OffersTravel(1 - island)) << share;
-        EXPECT_NEAR(Gestures::ScreenPointOf(Island(island).GetObject()).y, Screen::size().y / 2.0, 2) << share;
+        for (const int index : {0, 1}) {
+            for (const std::string_view name : {"Isle", "Title", "Completion", "Goods", "TravelButton"}) {
+                const SceneObject& part = *Island(index).GetObject().FindDescendant(name);
+                EXPECT_TRUE(!part.IsActive() || IsWholeOnScreen(part)) << index << " " << name << " " << share;
+            }
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(WorldMap, ChartOnAWindow,
+                         testing::Values(Vec2Int(540, 960), Vec2Int(1280, 720), Vec2Int(360, 800), Vec2Int(800, 1280)),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 TEST_F(WorldMap, ItFirstOpensOnTheIslandWhereTheGameStarted) {
     EditSave([](GameDatas& datas) {
@@ -145,7 +169,10 @@ TEST_F(WorldMap, ItFirstOpensOnTheIslandWhereTheGameStarted) {
     BootAtMission(-1);
     TapMapButton();
     StepSeconds(1);
-    EXPECT_NEAR(Gestures::ScreenPointOf(Island(1).GetObject()).y, Screen::size().y / 2.0, 2);
+    const auto fromTheMiddle = [](int index) {
+        return std::abs(Gestures::ScreenPointOf(Island(index).GetObject()).y - float(Screen::height()) / 2);
+    };
+    EXPECT_LT(fromTheMiddle(1), fromTheMiddle(0));
 }
 
 TEST_F(WorldMap, NeitherAMissingWorldNorARevealInTheLastOneBlocksTheScreen) {
