@@ -236,6 +236,29 @@ TEST_F(Market, TheBinTakesWhatIsInTheHandsThenTheStackFromTheTop) {
     EXPECT_TRUE(World::Get().FindAll<CurrencyModel>().empty());
 }
 
+TEST_F(Market, AFarmerWhoWalksIntoTheCounterSlidesOffItAndNeverWedgesBesideTheTill) {
+    BootWorld();
+    OpenCounter();
+    const Vec3 counter = PositionOf(m_counter);
+    const struct {
+        Vec3 start;
+        Vec3 heading;
+        bool toTheFront;
+    } walks[] = {
+        {{0.3f, 0, 6}, {0.2f, 0, -1}, true},
+        {{3.2f, 0, 6}, {-0.3f, 0, -1}, true},
+        {{2.9f, 0, -2}, {-0.3f, 0, 1}, false},
+        {PositionOf(m_counter->cashierZone()) - counter, {-0.5f, 0, 1}, false},
+    };
+    for (const auto& [start, heading, toTheFront] : walks) {
+        Teleport(Player(), counter + start);
+        Steer(heading, 6);
+        const Vec3 end = PositionOf(Player().GetTransform()) - counter;
+        EXPECT_TRUE(toTheFront ? end.z < 0 : end.z > 3)
+            << fmt::format("from [{}, {}] he got to [{:.2f}, {:.2f}]", start.x, start.z, end.x, end.z);
+    }
+}
+
 TEST_F(Market, TheCheckFindsCountersThatCouldNeverSell) {
     BootWorld();
     const std::pair<std::string_view, std::string_view> cases[] = {
