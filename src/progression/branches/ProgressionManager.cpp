@@ -87,6 +87,7 @@ void ProgressionManager::OnLink() {
 void ProgressionManager::Check(ContentCheck& check) {
     CheckChain(check, Links());
     CheckZonesCanBeWalkedTo(check, *this);
+    CheckRoomToPass(check, *this);
 }
 
 int ProgressionManager::GetTotalAmountOfUnlockerCountedInProgression() const {

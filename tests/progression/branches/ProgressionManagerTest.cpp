@@ -129,6 +129,9 @@ TEST_F(ProgressionBranches, CheckFindsWhatWouldStrandAPlayer) {
          "          - base: unlockers/side",
          "has the save key of a structure"},
         {"[0, 0, 8]", "[0, 0, 28]", "mill_Build/PayZone at"},
+        {"  - name: Progression",
+         "  - {base: scenery/solid, with: {model: props/barrel}, position: [-1, 0, 12]}\n  - name: Progression",
+         "Mill/Building and World/Solid leave 1.00 m between them"},
     };
     const auto mistakesIn = [&](std::string_view world) {
         std::string mistakes;
