@@ -1,6 +1,7 @@
 #include "core/economy/AUpgradeAsset.h"
 
 #include "core/economy/Currency.h"
+#include "core/loading/ApplicationManager.h"
 #include "core/save/GameDatas.h"
 #include "core/utility/MathHelper.h"
 #include "engine/ui/Sprite.h"
@@ -33,6 +34,7 @@ void AUpgradeAsset::Upgrade(bool removeMoney) {
         datas.RemoveCurrency(currencyType(), price, FeedbackFlags::Haptic, CurrencyRemoveMode::Spent);
     AnalyticsManager::SendEvent("Upgrade", {{"name", m_displayName}, {"level", level}});
     onUpgradeDone();
+    ApplicationManager::RequestSave();
     if (IsMaxedOut())
         onMaxedOut();
     ProgressionEvents::Checkpoint(m_displayName + "_Upgrade_" + std::to_string(level + 1));

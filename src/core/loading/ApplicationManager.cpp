@@ -8,11 +8,15 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Device.h"
+#include "engine/time/Time.h"
 #include "services/notifications/NotificationManager.h"
 
 namespace Zorvik {
 
 namespace {
+
+/// Real seconds for which a save that is due waits for the gains in flight to land by themselves.
+constexpr double kLongestWaitForLandings = 3;
 
 const Culture* FindCulture(std::string_view language) {
     for (const Culture& culture : Culture::All()) {
@@ -73,19 +77,60 @@ Routine ApplicationManager::LoadDatas() {
     m_loadingElement->SetProgress(0.5f);
     co_await NextFrame();
     TimeManager::InitTimeManager();
+    PostponeAutosave();
+    StartRoutine(SaveWhenDue());
     m_loadingElement->EndLoading(true);
 }
 
-void ApplicationManager::OnLifecycleChanged() const {
+Routine ApplicationManager::SaveWhenDue() {
+    for (;;) {
+        co_await EndOfFrame();
+        Guarded(this, [this] { SaveIfDue(); });
+    }
+}
+
+void ApplicationManager::SaveIfDue() {
+    if (!IsSaveAllowed())
+        return;
+    const double now = Time::RealNow();
+    if (!*m_isSaveRequested) {
+        if (now < m_nextAutosave)
+            return;
+        if (m_gameDatas->IsSaved())
+            return PostponeAutosave();
+        m_isSaveRequested = true;
+    }
+    if (!m_saveDueSince)
+        m_saveDueSince = now;
+    // A save pays at once what is still flying to the player, who would see it vanish: a frame with nothing in the air
+    // is worth a short wait.
+    if (GameDatas::AreGainsInFlight() && now < *m_saveDueSince + kLongestWaitForLandings)
+        return;
+    SaveApplication();
+}
+
+void ApplicationManager::OnLifecycleChanged() {
     if (m_gameConfig && m_gameDatas)
         Guarded(this, NotificationManager::ScheduleDefaultNotifications);
     SaveApplication();
 }
 
-void ApplicationManager::SaveApplication() const {
+bool ApplicationManager::SaveApplication() {
+    if (!IsSaveAllowed())
+        return false;
+    m_isSaveRequested = false;
+    m_saveDueSince.reset();
+    PostponeAutosave();
+    return m_gameDatas->Save();
+}
+
+bool ApplicationManager::IsSaveAllowed() const {
     // After a failed load the datas were never read, and writing them would wipe the player's progress.
-    if (m_loadingElement->loadingState == LoadingState::Loaded && *LoadingManager::despawned)
-        m_gameDatas->Save();
+    return m_loadingElement && m_loadingElement->loadingState == LoadingState::Loaded && *LoadingManager::despawned;
+}
+
+void ApplicationManager::PostponeAutosave() {
+    m_nextAutosave = Time::RealNow() + m_gameConfig->datas.autosaveSeconds;
 }
 
 } // namespace Zorvik

@@ -167,6 +167,12 @@ void GameDatas::Events::SetCurrentLevel(int number, const std::string& name, con
     levelStartedTimestamp = TimeManager::GetTimestamp();
 }
 
+bool GameDatas::AreGainsInFlight() {
+    bool isAnyInFlight = false;
+    onFindGainsInFlight(isAnyInFlight);
+    return isAnyInFlight;
+}
+
 GameDatas& GameDatas::current() {
     return ApplicationManager::datas();
 }

@@ -147,11 +147,14 @@ public:
 
     // An empty `savePath` is the default file. With `usePersistentPath` the path is taken inside the data folder.
 
-    /// A write that fails is logged, and leaves the previous file.
-    static void Save(GameDatas* datas, std::string_view savePath = {}, bool usePersistentPath = true);
+    /// The one writer of save files. A write that fails is logged, leaves the previous file and gives false. The game
+    /// itself saves only through the ApplicationManager, which knows when a save is safe.
+    static bool Save(GameDatas* datas, std::string_view savePath = {}, bool usePersistentPath = true);
     /// Saves the current datas.
-    static void Save(std::string_view savePath) { Save(&current(), savePath); }
-    void Save() { Save(this); }
+    static bool Save(std::string_view savePath) { return Save(&current(), savePath); }
+    bool Save() { return Save(this); }
+    /// Whether a save would write the very text that the last one in this run wrote, time stamps and all.
+    bool IsSaved() const;
     /// The load at start-up: reads the default file or, if there is none, starts a new game.
     void Load();
     static std::unique_ptr<GameDatas> Load(std::string_view savePath, bool usePersistentPath = true);
@@ -164,12 +167,15 @@ public:
     static std::optional<std::string> DatasToJson(const GameDatas* datas);
     /// The repair after every load: each currency and upgrade gets its entry, and unsaved currencies go back to 0.
     void Initialize();
-    /// Nothing needs marking: every save writes everything.
+    /// Nothing needs marking: every save writes everything, and IsSaved finds what changed.
     static void SetDatasDirty(GameDatas* = nullptr) {}
 
     /// Raised before every save and before a world is left: whatever is on its way to the balances pays at once, so
     /// that neither loses a gain that its source has already given up.
     static inline StaticEvent<> onLandGainsInFlight;
+    /// Asks whoever flies gains whether any is still on its way: each that has one sets the flag.
+    static inline StaticEvent<bool&> onFindGainsInFlight;
+    static bool AreGainsInFlight();
     static inline StaticEvent<> onBeforeSave;
     static inline StaticEvent<> onAfterSave;
     static inline StaticEvent<> onBeforeLoad;

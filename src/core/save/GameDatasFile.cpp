@@ -5,6 +5,7 @@
 #include "core/settings/GameConfig.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/base/Static.h"
 #include "engine/platform/Files.h"
 
 #include <filesystem>
@@ -14,6 +15,9 @@ namespace Zorvik {
 namespace {
 
 constexpr size_t kMaxFileBytes = 4 << 20;
+
+/// What the last save of this run wrote; empty before it.
+Static<std::string> s_lastSavedText;
 
 void Trace(const char* text, LogLevel level = LogLevel::Info) {
     if (GameConfig::current().debug.showDatasLog)
@@ -74,20 +78,26 @@ std::optional<std::string> GameDatas::DatasToJson(const GameDatas* datas) {
     return datas ? std::optional(StoredJson::Write(Fields::Of(*datas))) : std::nullopt;
 }
 
-void GameDatas::Save(GameDatas* datas, std::string_view savePath, bool usePersistentPath) {
+bool GameDatas::Save(GameDatas* datas, std::string_view savePath, bool usePersistentPath) {
     if (!datas)
-        return;
+        return false;
     onLandGainsInFlight();
     onBeforeSave();
+    std::string text = StoredJson::Write(Fields::Of(*datas));
     try {
-        Files::WriteAtomically(ResolvePath(savePath, usePersistentPath),
-                               Nrbf::WrapString(StoredJson::Write(Fields::Of(*datas))));
+        Files::WriteAtomically(ResolvePath(savePath, usePersistentPath), Nrbf::WrapString(text));
     } catch (const FileError& error) {
         Log::Error("The game could not be saved. {}", error.what());
-        return;
+        return false;
     }
+    s_lastSavedText = std::move(text);
     Trace("Datas Saved.");
     onAfterSave();
+    return true;
+}
+
+bool GameDatas::IsSaved() const {
+    return StoredJson::Write(Fields::Of(*this)) == *s_lastSavedText;
 }
 
 void GameDatas::Load() {

@@ -170,6 +170,7 @@ void GameConfig::UISettings::Describe(Fields& fields) {
 void GameConfig::DatasConfigs::Describe(Fields& fields) {
     fields("editorLoadDatasFromGamedatasFile", editorLoadDatasFromGamedatasFile);
     fields("mainCurrency", mainCurrency);
+    fields("autosaveSeconds", autosaveSeconds);
 }
 
 void GameConfig::Feedbacks::Describe(Fields& fields) {

@@ -131,6 +131,8 @@ public:
 
         bool editorLoadDatasFromGamedatasFile = true;
         CurrencyType mainCurrency = CurrencyType::AnyMoney;
+        /// Seconds of play between the saves that catch whatever changed without a save of its own.
+        float autosaveSeconds = 30;
     };
 
     struct Feedbacks {

@@ -1,5 +1,6 @@
 #include "progression/missions/MissionController.h"
 
+#include "core/loading/ApplicationManager.h"
 #include "core/save/GameDatas.h"
 #include "core/settings/GameConfig.h"
 #include "engine/Essentials.h"
@@ -143,6 +144,7 @@ void MissionController::OnMissionEnd(const Mission& mission) {
     m_onMissionFinished(mission);
     for (const Ref<AMissionModule>& module : mission.missionInfo->onCompleteModules)
         module->RunModule(mission);
+    ApplicationManager::RequestSave();
 }
 
 void MissionController::OnAllDone() {

@@ -1,6 +1,7 @@
 #include "progression/worlds/GameManager.h"
 
 #include "core/economy/Currency.h"
+#include "core/loading/ApplicationManager.h"
 #include "core/save/GameDatas.h"
 #include "engine/Essentials.h"
 #include "progression/missions/MainQuestManager.h"
@@ -21,6 +22,8 @@ namespace {
 
 /// Real seconds for which the screen stays covered on a journey.
 constexpr float kTravelDuration = 2;
+/// Frames in which a new world's stations set themselves up from the save.
+constexpr int kFramesToSettle = 3;
 
 /// Analytics count worlds from 1.
 std::string WorldName(int worldIndex) {
@@ -122,6 +125,16 @@ void GameManager::SetupNewWorld(int worldIndex) {
         UIManager::Instance()->GetTopCanvas<WorldMapBtnTopCanvas>()->SetObjectActive(true);
     onWorldEntered();
     MainQuestManager::Instance()->StartMainQuests();
+    if (worldIndex != previousIndex)
+        StartRoutine(SaveOnceSettled());
+}
+
+Routine GameManager::SaveOnceSettled() {
+    // Over their first frames the stations read their records and count the time since the world's last save. A save
+    // before then would stamp the world as up to date without that time.
+    for (int frame = 0; frame < kFramesToSettle; ++frame)
+        co_await NextFrame();
+    ApplicationManager::RequestSave();
 }
 
 } // namespace Zorvik

@@ -37,6 +37,8 @@ protected:
 
 private:
     Routine TravelBehindFade(int worldIndex);
+    /// After a journey.
+    Routine SaveOnceSettled();
     void ResetCurrentWorld();
     void SetupNewWorld(int worldIndex);
 

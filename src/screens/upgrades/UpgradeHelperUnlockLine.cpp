@@ -2,6 +2,7 @@
 
 #include "core/economy/Currency.h"
 #include "core/economy/Upgrades.h"
+#include "core/loading/ApplicationManager.h"
 #include "core/save/GameDatas.h"
 #include "core/utility/ObjectsExtensions.h"
 #include "engine/Engine.h"
@@ -136,6 +137,7 @@ Routine UpgradeHelperUnlockLine::HireCR() {
     record.SetState(UnlockableState::Unlocked);
     record.SetCurrentLevel(1);
     record.CurrentCosts()->At(money) = 0;
+    ApplicationManager::RequestSave();
 
     m_unlockedGO->SetActive(true);
     UiTween::AnchoredPosition(m_lockedMaskRectTfm, kMaskExit, kSlideDuration).SetEase(Ease::Linear);

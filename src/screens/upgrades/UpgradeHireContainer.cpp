@@ -1,6 +1,7 @@
 #include "screens/upgrades/UpgradeHireContainer.h"
 
 #include "core/economy/Currency.h"
+#include "core/loading/ApplicationManager.h"
 #include "core/save/GameDatas.h"
 #include "engine/Engine.h"
 #include "engine/Essentials.h"
@@ -76,6 +77,7 @@ void UpgradeHireContainer::OnVideoEnded(RewardedVideoEvent result) {
 }
 
 void UpgradeHireContainer::PlayPurchase() {
+    ApplicationManager::RequestSave();
     // The clicks must be released even if the object is switched off meanwhile.
     Engine::Get().Routines().Start(this, PurchaseAnimation());
 }

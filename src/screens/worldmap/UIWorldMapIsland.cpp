@@ -1,6 +1,7 @@
 #include "screens/worldmap/UIWorldMapIsland.h"
 
 #include "core/economy/Currency.h"
+#include "core/loading/ApplicationManager.h"
 #include "core/save/GameDatas.h"
 #include "core/settings/GameAssets.h"
 #include "engine/Essentials.h"
@@ -228,6 +229,7 @@ void UIWorldMapIsland::Pay(uint64_t totalAtStart) {
         if (Sum(costs) == 0) {
             record.SetState(UnlockableState::Unlocked);
             record.SetCurrentLevel(1);
+            ApplicationManager::RequestSave();
             ACurrencyUnlockerInteraction::onStructureUnlocked.Invoke(StructureContext(Config().saveKey));
             PlayHandTween(true);
             onCanClick(false);

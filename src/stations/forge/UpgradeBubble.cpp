@@ -1,6 +1,7 @@
 #include "stations/forge/UpgradeBubble.h"
 
 #include "core/economy/UnlockableSavedInfos.h"
+#include "core/loading/ApplicationManager.h"
 #include "core/save/GameDatas.h"
 #include "core/utility/MathHelper.h"
 #include "engine/Essentials.h"
@@ -158,6 +159,7 @@ void UpgradeBubble::Pay() const {
     for (const auto& [type, amount] : *m_requiredCurrencies)
         GameDatas::current().RemoveCurrency(type, amount, FeedbackFlags::None, CurrencyRemoveMode::Spent);
     onUpgradeDoneAction(std::string(ToolLevel::kRecordKey));
+    ApplicationManager::RequestSave();
     if (const Ref<SoundManager> sounds = SoundManager::Instance())
         sounds->PlaySound(SoundKeys::Sfx::BasicBtn);
     VibrationManager::Haptic(HapticPreset::LightImpact);

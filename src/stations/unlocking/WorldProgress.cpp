@@ -1,5 +1,6 @@
 #include "stations/unlocking/WorldProgress.h"
 
+#include "core/loading/ApplicationManager.h"
 #include "core/save/GameDatas.h"
 #include "screens/worldmap/WorldMapBtnTopCanvas.h"
 #include "ui/windows/UIManager.h"
@@ -9,6 +10,7 @@ namespace Zorvik::WorldProgress {
 void CountPurchase() {
     GameDatas& datas = GameDatas::current();
     ++datas.currentAmountOfUnlockedAndUpgradedStructures.at(datas.currentMapIndex);
+    ApplicationManager::RequestSave();
 }
 
 void AnnounceNextWorld() {

@@ -89,6 +89,7 @@ void UIFlyToTargetManager::OnCreate() {
         return;
     RebuildPools();
     GameDatas::onLandGainsInFlight.Add(this, &UIFlyToTargetManager::LandCurrencies);
+    GameDatas::onFindGainsInFlight.Add(this, &UIFlyToTargetManager::FindCurrenciesInFlight);
 }
 
 void UIFlyToTargetManager::LandCurrencies() {
@@ -96,6 +97,13 @@ void UIFlyToTargetManager::LandCurrencies() {
         // A copy: whoever hears of an arrival may start another flight.
         for (const Ref<CanvasParticles>& emitter : std::vector(pool.particleList))
             emitter->Stop(ParticleStop::Clear);
+    }
+}
+
+void UIFlyToTargetManager::FindCurrenciesInFlight(bool& isAnyInFlight) const {
+    for (const auto& [currency, pool] : m_currencyParticlePoolDictionary) {
+        if (std::ranges::any_of(pool.particleList, [](const auto& emitter) { return emitter && emitter->IsPlaying(); }))
+            isAnyInFlight = true;
     }
 }
 

@@ -63,6 +63,7 @@ protected:
 private:
     /// Pays what is still in the air, so that a save never holds a reward as claimed but not received.
     void LandCurrencies();
+    void FindCurrenciesInFlight(bool& isAnyInFlight) const;
 
     Ref<CanvasParticles> m_flyToTargetParticleTemplate;
     std::vector<Ref<CanvasParticles>> m_customParticleTemplate;

@@ -23,6 +23,7 @@ public:
     void Hide();
     /// Ends a flight at once as if it had arrived, callback and all. One that is not flying is left alone.
     void Land();
+    bool IsFlying() const { return m_goToTfmRoutine.IsRunning(); }
 
 protected:
     void OnStart() override { Init(); }

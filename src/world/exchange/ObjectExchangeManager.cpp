@@ -8,6 +8,7 @@ namespace Zorvik {
 void ObjectExchangeManager::OnLoad() {
     m_isInit = true;
     GameDatas::onLandGainsInFlight.Add(this, &ObjectExchangeManager::LandFlightsThatPay);
+    GameDatas::onFindGainsInFlight.Add(this, &ObjectExchangeManager::FindFlightsThatPay);
     m_loadingElement->EndLoading(true);
 }
 
@@ -29,6 +30,11 @@ void ObjectExchangeManager::LandFlightsThatPay() {
         m_wasCleared = true;
         flight->Land();
     }
+}
+
+void ObjectExchangeManager::FindFlightsThatPay(bool& isAnyInFlight) const {
+    if (std::ranges::any_of(allExchangeList, [](const auto& flight) { return flight->paysOnArrival(); }))
+        isAnyInFlight = true;
 }
 
 void ObjectExchangeManager::OnUpdate() {

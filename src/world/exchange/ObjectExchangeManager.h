@@ -21,6 +21,7 @@ private:
 
     /// Those whose arrival pays, at once.
     void LandFlightsThatPay();
+    void FindFlightsThatPay(bool& isAnyInFlight) const;
 
     /// Shared, so that a flight outlives a clearing from inside its own callback.
     std::vector<std::shared_ptr<Exchange>> allExchangeList;

@@ -26,6 +26,7 @@ void AnimatedBillsPool::Describe(Fields& fields) {
 
 void AnimatedBillsPool::OnCreate() {
     GameDatas::onLandGainsInFlight.Add(this, &AnimatedBillsPool::LandBills);
+    GameDatas::onFindGainsInFlight.Add(this, &AnimatedBillsPool::FindBillsInFlight);
 }
 
 void AnimatedBillsPool::LandBills() {
@@ -34,6 +35,11 @@ void AnimatedBillsPool::LandBills() {
         if (bill)
             bill->Land();
     }
+}
+
+void AnimatedBillsPool::FindBillsInFlight(bool& isAnyInFlight) const {
+    if (std::ranges::any_of(m_allCollectibles, [](const auto& bill) { return bill && bill->IsFlying(); }))
+        isAnyInFlight = true;
 }
 
 Ref<AnimatedCollectible> AnimatedBillsPool::GetTransformFromPool() {

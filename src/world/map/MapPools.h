@@ -30,6 +30,7 @@ protected:
 private:
     /// Pays the bills in the air at once: their pile has already given them up.
     void LandBills();
+    void FindBillsInFlight(bool& isAnyInFlight) const;
 
     Ref<AnimatedCollectible> m_animatedBillTemplate;
     std::vector<Ref<AnimatedCollectible>> m_allCollectibles;

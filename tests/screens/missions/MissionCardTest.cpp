@@ -51,6 +51,19 @@ TEST_F(MissionCard, ARewardIsPaidOnceWheneverThePlayerQuits) {
     }
 }
 
+TEST_F(MissionCard, AClaimAndAJourneyReachTheDiskWithinSecondsWithoutAQuit) {
+    BootWith(GetWood(1) + GetWood(99));
+    const uint64_t money = Balance(kMoney);
+    GainWood(1);
+    ASSERT_TRUE(StepUntil([] { return Milestone() == 1; }));
+    ASSERT_TRUE(StepUntil([] { return GameDatas::Load("")->taskSavesDictionary.ValueOr("chores") == 1; }, 4));
+    EXPECT_EQ(GameDatas::Load("")->currencies.At(kMoney), money + 37);
+
+    GameManager::Instance()->GoToWorld(1, false);
+    Step(5);
+    EXPECT_EQ(GameDatas::Load("")->currentMapIndex, 1);
+}
+
 TEST_F(MissionCard, AFinishedMissionThatIsLeftBehindNeitherPaysNorShowsInTheNextWorld) {
     BootWith(GetWood(1) + GetWood(99));
     for (const double seconds : {0.1, 1.0}) {
