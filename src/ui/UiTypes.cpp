@@ -33,6 +33,7 @@
 #include "ui/widgets/RawImgScroll.h"
 #include "ui/widgets/RotateModelOnTouchUI.h"
 #include "ui/widgets/ScaleWithScroll.h"
+#include "ui/widgets/ViewCover.h"
 #include "ui/windows/AUITopCanvas.h"
 #include "ui/windows/AUIWindow.h"
 #include "ui/windows/ProcessingPopup.h"
@@ -114,6 +115,7 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<HoldArea>();
     types.Add<RawImgScroll>();
     types.Add<ScaleWithScroll>();
+    types.Add<ViewCover>();
 }
 
 } // namespace Zorvik

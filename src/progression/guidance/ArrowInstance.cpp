@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "progression/guidance/IndicatorArrows.h"
+#include "ui/widgets/ViewCover.h"
 
 namespace Zorvik {
 
@@ -96,8 +97,15 @@ bool ArrowInstance::TestOffScreen() const {
     const Vec2 screen(Screen::size());
     const Vec2 border = m_offfscreenBorderSize * Vec2(1, screen.y / screen.x);
     onBorderComputed(screen - border);
-    const Vec2 point(Camera::Main()->WorldToScreenPoint(m_targetTransform->Position() + m_targetOffset));
-    return glm::any(glm::greaterThanEqual(glm::abs(2.0f * point - screen), screen - border));
+    const Camera& camera = *Camera::Main();
+    const Vec2 point(camera.WorldToScreenPoint(m_targetTransform->Position() + m_targetOffset));
+    if (glm::any(glm::greaterThanEqual(glm::abs(2.0f * point - screen), screen - border)))
+        return true;
+    // What the interface hides is no more in view than what lies past the edge, and neither is an arrow that it would
+    // cut, such as one squeezed between the mission card and a counter.
+    const std::optional<Rect> drawn =
+        m_pointingDownArrow ? m_pointingDownArrow->AreaOnScreen(camera.view()) : std::nullopt;
+    return ViewCover::Hides({point, point}) || (drawn && ViewCover::Hides(*drawn));
 }
 
 } // namespace Zorvik

@@ -8,7 +8,7 @@ class AroundPlayerArrow;
 class PointingDownArrow;
 
 /// An arrow above the target and one beside the source. With both in use, the second shows while the target is off
-/// screen.
+/// screen, or hidden by the interface.
 class ArrowInstance : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -3,7 +3,9 @@
 #include "engine/Essentials.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/View.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Sprite.h"
 
 namespace Zorvik {
 namespace {
@@ -16,6 +18,21 @@ constexpr double kLiftMemory = 0.25;
 /// How far it thins while it stands over the player, and the pixels around it that count as over.
 constexpr float kOpacityOverSight = 0.35f;
 constexpr float kSeenMargin = 12;
+constexpr Rect kNowhere{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+
+/// The pixels that a picture covers from the top of its bob to the bottom; nothing if none of it is in front.
+std::optional<Rect> AreaOf(const View& view, Vec3 rest, Vec2 half, float bob) {
+    Rect area = kNowhere;
+    for (const Vec3 corner : {rest + view.up * half.y, rest - view.up * (half.y + bob)}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            if (const std::optional<Vec2> pixel = view.PixelOf(corner + view.right * half.x * side)) {
+                area.min = glm::min(area.min, *pixel);
+                area.max = glm::max(area.max, *pixel);
+            }
+        }
+    }
+    return area.min.x <= area.max.x ? std::optional(area) : std::nullopt;
+}
 
 } // namespace
 
@@ -50,6 +67,17 @@ void PointingDownArrow::Show(bool show, float duration) {
         .SetLoops(Tween::kEndless, LoopType::Yoyo);
 }
 
+std::optional<Rect> PointingDownArrow::AreaOnScreen(const View& view) const {
+    if (!m_picture)
+        return std::nullopt;
+    // The picture's place and size are in the model's own units, which are metres once it has grown to its size.
+    const Vec2 pixels = m_picture->sprite ? m_picture->sprite->Size() : Vec2(0);
+    const Vec2 half = pixels / std::max({pixels.x, pixels.y, 1.0f}) * (m_picture->size * size * 0.5f);
+    const Vec3 rest =
+        GetTransform().Position() + kUp * (m_picture->GetTransform().LocalPosition().y * size) + view.up * m_shownLift;
+    return AreaOf(view, rest, half, kBobDepth * size);
+}
+
 void PointingDownArrow::Describe(Fields& fields) {
     IndicatorArrow::Describe(fields);
     fields("m_lift", m_lift);
@@ -71,17 +99,9 @@ void PointingDownArrow::RiseOverBubbles(const View& view) {
     // Where the picture stands without a lift and at the top of its bob; the whole bob is kept clear, so that the
     // bubbles do not make it jump.
     const Vec3 rest = GetTransform().Position() + (m_picture->GetTransform().Position() - m_lift->Position());
-    const Vec2 half = m_picture->HalfSize();
-    Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec3 corner : {rest + view.up * half.y, rest - view.up * (half.y + kBobDepth * size)}) {
-        for (const float side : {-1.0f, 1.0f}) {
-            if (const std::optional<Vec2> pixel = view.PixelOf(corner + view.right * half.x * side)) {
-                area.min = glm::min(area.min, *pixel);
-                area.max = glm::max(area.max, *pixel);
-            }
-        }
-    }
-    const float liftPixels = area.min.x <= area.max.x ? CanvasSystem::Get().WayUpFor(area) : 0;
+    const std::optional<Rect> found = AreaOf(view, rest, m_picture->HalfSize(), kBobDepth * size);
+    const Rect area = found.value_or(kNowhere);
+    const float liftPixels = found ? CanvasSystem::Get().WayUpFor(area) : 0;
     const double now = Time::RealNow();
     const double since = now - std::exchange(m_liftedAt, now);
     const float follow = since > kLiftMemory ? 1 : std::min(1.0f, float(since) * kLiftFollow);

@@ -31,6 +31,8 @@ class PointingDownArrow final : public IndicatorArrow {
 public:
     void Describe(Fields& fields) override;
     void Show(bool show, float duration) override;
+    /// Where its picture is drawn, in pixels, once it has grown to its size: its whole bob and its lift included.
+    std::optional<Rect> AreaOnScreen(const View& view) const;
 
 private:
     void OnCreate() override;

@@ -227,7 +227,8 @@ void MissionController::PlayMissionAttributes(MissionAttributes attributes, bool
     TaskManager& guide = *TaskManager::Instance();
 
     if (wants(MissionAttributes::Arrow))
-        m_currentArrow = guide.CreateArrow(target, MissionManager::PlayerTransform(), true, false);
+        // The arrow at the farmer takes over while the target is out of view, or hidden by the interface.
+        m_currentArrow = guide.CreateArrow(target, MissionManager::PlayerTransform(), true, true);
     if (wants(MissionAttributes::Line | MissionAttributes::Selector))
         guide.DirectionalLineShow(target, MissionManager::PlayerTransform(), wants(MissionAttributes::Line),
                                   wants(MissionAttributes::Selector));
