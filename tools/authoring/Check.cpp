@@ -1,3 +1,4 @@
+#include "app/ContentReach.h"
 #include "authoring/Commands.h"
 #include "core/sheets/ContentSync.h"
 #include "engine/base/Log.h"
@@ -18,6 +19,7 @@ int CheckContent(const EngineOptions& options) {
         VirtualClock clock;
         const Engine engine(options, clock);
         engine.GetContent().CheckEverything();
+        CheckReach(engine.GetContent());
         const SyncPlan plan = PlanContentSync(engine.GetContent());
         for (const ContentError& error : plan.errors)
             Log::Error("{}", error.ToString());

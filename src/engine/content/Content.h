@@ -77,6 +77,8 @@ public:
     const ProjectSettings& Project() const { return m_project; }
     const OrderedMap<std::string, Color>& Palette() const { return m_palette; }
     const TypeRegistry& Types() const { return m_types; }
+    /// The templates loaded so far, by path: "templates/stations/mill.yaml".
+    const std::map<std::string, SceneObject*>& Templates() const { return m_templatesByPath; }
     /// Every mistake found so far, each once.
     const std::vector<ContentError>& Errors() const { return m_errors; }
     /// Makes SourceOf work for all that is loaded from now on.

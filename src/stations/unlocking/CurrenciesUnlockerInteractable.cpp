@@ -4,6 +4,8 @@
 #include "core/save/GameDatas.h"
 #include "core/sheets/Spreadsheet.h"
 #include "engine/Essentials.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Layout.h"
 #include "progression/guidance/TaskManager.h"
 #include "services/analytics/ProgressionEvents.h"
 #include "services/feedback/VibrationManager.h"
@@ -12,6 +14,7 @@
 #include "ui/windows/UIManager.h"
 #include "world/entities/Inventories.h"
 #include "world/interaction/CurrencyInteractionZone.h"
+#include "world/interaction/GroundMarking.h"
 #include "world/movement/AMovementEM.h"
 #include "world/stacks/Items.h"
 #include "world/stacks/StackEM.h"
@@ -169,6 +172,22 @@ void CurrenciesUnlockerInteractable::OnCurrentLevelChanged(uint64_t /*level*/) {
 void CurrenciesUnlockerInteractable::ShowPrice() const {
     m_visual->Init(contextTitle, currentCurrenciesCosts());
     m_visual->UpdateLockedVisual(*currentCurrenciesCosts());
+    CoverPlate();
+}
+
+// A long name widens the ribbon beyond the plate, and whoever stands on any of it has come to pay. The plate and its
+// zone share their middle.
+void CurrenciesUnlockerInteractable::CoverPlate() const {
+    const Ref<BoxCollider> trigger = m_interactionZone->GetComponent<BoxCollider>();
+    if (!trigger)
+        return;
+    Layout::Update();
+    if (const std::optional<Rect> plate = m_visual->RestingArea())
+        TakeGround(*trigger, *plate);
+}
+
+const SceneObject* CurrenciesUnlockerInteractable::GroundMarking() const {
+    return m_visual ? &m_visual->GetObject() : nullptr;
 }
 
 void CurrenciesUnlockerInteractable::OnActorZoneEnter(Entity& entity) {

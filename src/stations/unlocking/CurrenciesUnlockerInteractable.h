@@ -25,6 +25,7 @@ public:
     void Interact(InteractData& data) override;
     bool InteractPredicate(Entity& entity) override;
     bool EntityInteractPrediction(Entity&) override { return false; }
+    const SceneObject* GroundMarking() const override;
 
     std::string_view BalancingType() const override { return kStructure; }
     std::string BalancingName() const override { return progressionName; }
@@ -85,6 +86,7 @@ private:
     void OnCurrencyCostChanged(const CurrencyTable& costs);
     void FlyPaidGoods(Entity& payer, CurrencyType type) const;
     void ShowPrice() const;
+    void CoverPlate() const;
     void SetVisualVisible(bool show);
     Ref<CurrencyInteractionZone> m_currencyInteractionZone() const;
 

@@ -7,6 +7,7 @@
 #include "ui/counters/CounterDisplay.h"
 #include "ui/currency/CurrencyDisplay.h"
 #include "ui/currency/CurrencyDisplayHandler.h"
+#include "world/interaction/GroundMarking.h"
 
 namespace Zorvik {
 namespace {
@@ -110,6 +111,11 @@ void CurrenciesUnlockerVisual::SetupLockDisplay(uint64_t level) {
 
 void CurrenciesUnlockerVisual::SetCornerBounceLoopAnimation(bool active) {
     m_strokeCornerAnimation->SetScaleLoopActive(active, !active);
+}
+
+// Measured in the swelling's own space, so that neither the swell nor the plate's coming and going counts.
+std::optional<Rect> CurrenciesUnlockerVisual::RestingArea() const {
+    return GroundMarkingArea(GetObject(), *scaler);
 }
 
 void CurrenciesUnlockerVisual::ToggleVisibility(bool visible) {

@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
+#include <optional>
+
 namespace Zorvik {
 
 class CurrencyDisplayHandler;
@@ -30,6 +32,8 @@ public:
     void SetupLockDisplay(uint64_t level);
     void SetCornerBounceLoopAnimation(bool active);
     void ToggleVisibility(bool visible);
+    /// The ground that the plate and its ribbon cover before they swell, in the x and z of the plate's middle.
+    std::optional<Rect> RestingArea() const;
 
     /// May be absent.
     Ref<Text> title;

@@ -89,4 +89,8 @@ bool RenovationInteractable::InteractPredicate(Entity& entity) {
     return !entity.movement()->IsMoving();
 }
 
+const SceneObject* RenovationInteractable::GroundMarking() const {
+    return visual ? visual->GroundVisual().Get() : nullptr;
+}
+
 } // namespace Zorvik

@@ -39,6 +39,7 @@ public:
     void Interact(InteractData&) override { Finish(); }
     bool InteractPredicate(Entity& entity) override;
     bool EntityInteractPrediction(Entity&) override { return true; }
+    const SceneObject* GroundMarking() const override;
 
     Event<> onInteract;
     std::shared_ptr<UnlockableSavedInfos> unlockableSavedInfos;

@@ -19,6 +19,8 @@ class ZorvikButton;
 class RenovationInteractableVisual : public Component {
 public:
     void Describe(Fields& fields) override;
+    /// The marker on which the player finishes the work.
+    const Ref<SceneObject>& GroundVisual() const { return m_groundVisualContainer; }
 
     void Show(std::string_view displayName, const Transform& target);
     void OnTimeChanged(float seconds, float initialTimer);

@@ -103,6 +103,7 @@ private:
 class StandOnSpot : public Component {
 public:
     void Describe(Fields& fields) override;
+    const Ref<Transform>& Spot() const { return m_spot; }
 
 protected:
     void OnLink() override;

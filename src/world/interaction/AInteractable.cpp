@@ -44,6 +44,10 @@ LayerMask AInteractable::GetInteractionLayerMask() const {
     return GameConfig::current().entity.entityLayermask;
 }
 
+const SceneObject* AInteractable::GroundMarking() const {
+    return m_interactionZone ? &m_interactionZone->GetObject() : nullptr;
+}
+
 bool AInteractable::InteractPredictionAndLayerCheck(Entity& entity) {
     return m_interactionZone->EntityLayerCheck(entity) && EntityInteractPrediction(entity);
 }

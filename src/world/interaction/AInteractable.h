@@ -40,6 +40,9 @@ public:
     bool InteractPredictionAndLayerCheck(Entity& entity);
 
     const Ref<InteractionZone>& interactionZone() const { return m_interactionZone; }
+    /// What shows the zone on the ground; the zone's trigger must take all of it. Unless a subclass says otherwise, it
+    /// is the zone's own object and what is under it.
+    virtual const SceneObject* GroundMarking() const;
 
     static inline MissionEvent onInteractMissionEvent{ContextType::Structure};
 

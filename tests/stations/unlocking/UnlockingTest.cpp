@@ -1,6 +1,7 @@
 #include "core/economy/AUpgradeAsset.h"
 #include "core/economy/Currency.h"
 #include "core/economy/StructuresUpgrades.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Scatter.h"
 #include "engine/ui/Image.h"
@@ -465,6 +466,40 @@ TEST_F(Unlocking, TheLastPurchaseEndsTheGameAndTellsVisitorsOfMoreToCome) {
     EXPECT_TRUE(message->IsPlaying());
     StepSeconds(5);
     EXPECT_FALSE(message->IsPlaying());
+}
+
+// A long name widens the ribbon beyond the plate; its ends are as much a part of the plate as its corners.
+TEST_F(Unlocking, StandingAnywhereOnThePlateOrItsRibbonPays) {
+    BootWithMill(R"(
+- name: Unlock1
+  base: unlockers/build
+  with: {station: Mill, key: mill, title: The mill on the far hill, icon: goods/flour, reveal: false, index: "00.00",
+         cost: {MoneyWorld001: 1000000}}
+)",
+                 1000000);
+    StepSeconds(1);
+    const RectTransform& plate = *RectTransform::Of(PartOf(1, "PlateCanvas"));
+    const RectTransform& ribbon = *RectTransform::Of(PartOf(1, "Ribbon"));
+    ASSERT_GT(ribbon.Size().x, plate.Size().x + 100);
+    // A step inside the edge: the player stops within a few centimetres of where he is sent.
+    const auto spotsOn = [](const RectTransform& rect, std::initializer_list<Vec2> places) {
+        const Rect area = rect.LocalRect();
+        const Vec2 inset(0.2f / rect.WorldScale().x);
+        std::vector<Vec3> spots;
+        for (const Vec2 place : places)
+            spots.push_back(rect.TransformPoint(Vec3(glm::mix(area.min + inset, area.max - inset, place), 0)));
+        return spots;
+    };
+    std::vector<Vec3> spots = spotsOn(plate, {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0.5f, 0}});
+    std::ranges::copy(spotsOn(ribbon, {{0, 0.5f}, {0.5f, 0.5f}, {1, 0.5f}}), std::back_inserter(spots));
+
+    for (const Vec3 spot : spots) {
+        WalkTo(spot);
+        const uint64_t before = Balance(kMoney);
+        EXPECT_TRUE(StepUntil([&] { return Balance(kMoney) < before; }, 0.6))
+            << "nothing paid at " << spot.x << ", " << spot.z;
+        WalkTo(spot + Vec3(0, 0, -4));
+    }
 }
 
 TEST_F(Unlocking, NoTuftOrFlowerReachesOntoAPlateEvenWhileItSwellsUnderThePlayer) {

@@ -1,0 +1,231 @@
+#include "app/ContentReach.h"
+
+#include "engine/base/Log.h"
+#include "engine/content/Content.h"
+#include "engine/particles/CanvasParticles.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "stations/unlocking/StructureUnlockers.h"
+#include "ui/buttons/ZorvikButton.h"
+#include "ui/buttons/ZorvikButtonWorldTouch.h"
+#include "world/interaction/AInteractable.h"
+#include "world/interaction/GroundMarking.h"
+#include "world/interaction/InteractionWorldCanvas.h"
+#include "world/interaction/InteractionZone.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+namespace Zorvik {
+namespace {
+
+constexpr float kCentimetresPerMetre = 100;
+
+std::string Area(const Rect& area) {
+    return fmt::format("x {:.2f} to {:.2f}, z {:.2f} to {:.2f}", area.min.x, area.max.x, area.min.y, area.max.y);
+}
+
+std::string Units(const Rect& area) {
+    return fmt::format("{:.0f},{:.0f} to {:.0f},{:.0f}", area.min.x, area.min.y, area.max.x, area.max.y);
+}
+
+Rect Union(const Rect& one, const Rect& other) {
+    return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
+
+float OverlapArea(const Rect& one, const Rect& other) {
+    const Vec2 size = glm::min(one.max, other.max) - glm::max(one.min, other.min);
+    return size.x > 0 && size.y > 0 ? size.x * size.y : 0;
+}
+
+/// The path below the template's root.
+std::string PathIn(const SceneObject& object, const SceneObject& root) {
+    std::string path;
+    for (const SceneObject* step = &object; step && step != &root; step = step->Parent())
+        path = path.empty() ? step->Name() : fmt::format("{}/{}", step->Name(), path);
+    return path.empty() ? root.Name() : path;
+}
+
+/// A fault met in a base is met again in every template and every place that uses it: it is told once, for the
+/// first of them, with the number of the others.
+class Findings {
+public:
+    ~Findings() {
+        for (const Finding& finding : m_findings) {
+            Log::Error("{}{}", finding.text,
+                       finding.others > 0 ? fmt::format(" (and {} more like it)", finding.others) : "");
+        }
+    }
+
+    void Add(const std::string& templatePath, const SceneObject& object, const std::string& what) {
+        const auto [known, isNew] = m_byKind.try_emplace(fmt::format("{}: {}", object.Name(), what), m_findings.size());
+        if (!isNew) {
+            ++m_findings[known->second].others;
+            return;
+        }
+        m_findings.push_back(
+            {fmt::format("{}: {}: {}", Content::Get().DisplayPath(templatePath), PathIn(object, *m_root), what)});
+    }
+    void SetRoot(const SceneObject& root) { m_root = &root; }
+
+private:
+    struct Finding {
+        std::string text;
+        int others = 0;
+    };
+
+    std::vector<Finding> m_findings;
+    std::map<std::string, size_t> m_byKind;
+    const SceneObject* m_root = nullptr;
+};
+
+// ---- Buttons
+
+/// A bare Graphic paints nothing: it only takes touches.
+bool IsPainted(const Graphic& graphic) {
+    return typeid(graphic) != typeid(Graphic) && graphic.IsEnabled() && graphic.renderAlpha > 0 &&
+           graphic.color.a > 0 && !dynamic_cast<const CanvasParticles*>(&graphic);
+}
+
+/// Calls `visit` for each graphic on and under the button's object, and not under a control of its own.
+template <class Visit>
+void WalkButton(const SceneObject& object, const SceneObject& button, const Visit& visit) {
+    if (&object != &button && (!object.IsActive() || object.GetComponent<Selectable>()))
+        return;
+    for (const Ref<Graphic>& graphic : object.GetComponents<Graphic>())
+        visit(*graphic);
+    for (const auto& child : object.Children())
+        WalkButton(*child, button, visit);
+}
+
+/// Where a graphic is, in the units of the button's own rectangle.
+Rect AreaInButton(const Graphic& graphic, const RectTransform& button) {
+    const RectTransform& rect = graphic.GetRect();
+    const Rect local = rect.LocalRect();
+    std::optional<Rect> area;
+    for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        const Vec2 point(button.InverseTransformPoint(rect.TransformPoint(Vec3(corner, 0))));
+        area = area ? Union(*area, {point, point}) : Rect{point, point};
+    }
+    return *area;
+}
+
+// A button in the world takes touches on its whole rectangle, through the collider that is fitted to it; one on the
+// screen, on the graphics that are raycast targets.
+void CheckButton(const ZorvikButton& button, const std::string& templatePath, Findings& findings) {
+    const RectTransform& rect = button.GetRect();
+    std::optional<Rect> touched;
+    if (button.GetComponent<ZorvikButtonWorldTouch>()) {
+        touched = rect.LocalRect();
+    } else {
+        WalkButton(button.GetObject(), button.GetObject(), [&](const Graphic& graphic) {
+            if (graphic.IsEnabled() && graphic.raycastTarget) {
+                const Rect area = AreaInButton(graphic, rect);
+                touched = touched ? Union(*touched, area) : area;
+            }
+        });
+    }
+    if (!touched) {
+        findings.Add(templatePath, button.GetObject(), "nothing on it takes a touch");
+        return;
+    }
+    WalkButton(button.GetObject(), button.GetObject(), [&](const Graphic& graphic) {
+        const Rect area = AreaInButton(graphic, rect);
+        if (IsPainted(graphic) && !Covers(*touched, area)) {
+            findings.Add(templatePath, graphic.GetObject(),
+                         fmt::format("is drawn over {} of its button, which takes touches only over {}", Units(area),
+                                     Units(*touched)));
+        }
+    });
+}
+
+// ---- Zones
+
+/// The station that an object belongs to: the thing that stands at the top of the world, below its groups. A pay zone
+/// belongs to the station whose spot it stands on.
+const SceneObject* StationOf(const SceneObject& object, const SceneObject& root) {
+    for (const SceneObject* step = &object; step && step != &root; step = step->Parent()) {
+        const Ref<StandOnSpot> stand = step->GetComponent<StandOnSpot>();
+        if (stand && stand->Spot() && &stand->Spot()->GetObject() != step)
+            return StationOf(stand->Spot()->GetObject(), root);
+    }
+    const SceneObject* station = &object;
+    for (const SceneObject* step = &object; step && step != &root; step = step->Parent()) {
+        const bool isGroup = step->Components().size() <= 1;
+        if (!isGroup)
+            station = step;
+        if (step->Parent() == &root)
+            break;
+    }
+    return station;
+}
+
+struct Placed {
+    const SceneObject* object;
+    const SceneObject* station;
+    Rect area;
+};
+
+Rect WorldArea(const BoxCollider& box, const Transform& space) {
+    const Rect local = GroundArea(box);
+    std::optional<Rect> area;
+    for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        const Vec3 point = space.InverseTransformPoint(box.GetTransform().TransformPoint({corner.x, 0, corner.y}));
+        const Vec2 ground(point.x, point.z);
+        area = area ? Union(*area, {ground, ground}) : Rect{ground, ground};
+    }
+    return *area;
+}
+
+void CheckZones(const SceneObject& root, const std::string& templatePath, Findings& findings) {
+    std::vector<Placed> markings;
+    std::vector<Placed> triggers;
+    for (const Ref<AInteractable>& interactable : root.GetComponentsInChildren<AInteractable>(Inactive::Include)) {
+        const Ref<InteractionZone>& zone = interactable->interactionZone();
+        const Ref<BoxCollider> box = zone ? zone->GetComponent<BoxCollider>() : nullptr;
+        const SceneObject* marking = interactable->GroundMarking();
+        if (!box)
+            continue;
+        const SceneObject* station = StationOf(interactable->GetObject(), root);
+        if (!interactable.As<InteractionWorldCanvas>())
+            triggers.push_back({&zone->GetObject(), station, WorldArea(*box, root.GetTransform())});
+        const std::optional<Rect> area = marking ? GroundMarkingArea(*marking, zone->GetTransform()) : std::nullopt;
+        if (!area)
+            continue;
+        markings.push_back({marking, station, *GroundMarkingArea(*marking, root.GetTransform())});
+        if (!Covers(GroundArea(*box), *area)) {
+            findings.Add(templatePath, zone->GetObject(),
+                         fmt::format("its trigger takes {} m, short of its marking {}, drawn over {} m",
+                                     Area(GroundArea(*box)), marking->Name(), Area(*area)));
+        }
+    }
+    for (const Placed& marking : markings) {
+        for (const Placed& trigger : triggers) {
+            const float overlap = OverlapArea(marking.area, trigger.area);
+            if (marking.station == trigger.station || overlap < 1 / kCentimetresPerMetre)
+                continue;
+            findings.Add(templatePath, *marking.object,
+                         fmt::format("this marking, of {}, lies over {:.2f} m2 of the trigger of {}, of {}",
+                                     PathIn(*marking.station, root), overlap, PathIn(*trigger.object, root),
+                                     PathIn(*trigger.station, root)));
+        }
+    }
+}
+
+} // namespace
+
+void CheckReach(const Content& content) {
+    Findings findings;
+    for (const auto& [path, root] : content.Templates()) {
+        if (!path.starts_with("templates/"))
+            continue;
+        findings.SetRoot(*root);
+        for (const Ref<ZorvikButton>& button : root->GetComponentsInChildren<ZorvikButton>(Inactive::Include))
+            CheckButton(*button, path, findings);
+        CheckZones(*root, path, findings);
+    }
+}
+
+} // namespace Zorvik

@@ -1,0 +1,66 @@
+#include "app/ContentReach.h"
+#include "app/Game.h"
+#include "support/EngineTest.h"
+
+namespace Zorvik {
+namespace {
+
+class ContentReach : public EngineTest {
+protected:
+    void Configure(EngineOptions& options) override { AssembleGame(options); }
+
+    /// Checks one template alone, and says what was found.
+    std::vector<std::string> Findings(std::string_view yaml) {
+        AddFile("templates/checked.yaml", yaml);
+        Content::Get().Load<SceneObject>("checked");
+        CheckReach(Content::Get());
+        std::vector<std::string> found;
+        for (const LogEntry& entry : m_log) {
+            if (entry.level == LogLevel::Error)
+                found.push_back(entry.text);
+        }
+        TakeErrors("");
+        return found;
+    }
+};
+
+TEST_F(ContentReach, FindsATriggerShortOfItsMarkingAndAMarkingOverAnotherStationsTrigger) {
+    const std::vector<std::string> found = Findings(R"(
+name: Yard
+children:
+  - {name: Shed, children: [{name: Input, base: zones/input, components: [BoxCollider: {size: [1.2, 2, 1.2]}]}]}
+  - {name: Barn, position: [3, 0, 0], children: [{base: zones/input}]}
+  - {name: Stable, position: [4.6, 0, 0], children: [{base: zones/input}]}
+  - {name: Kiln, position: [8, 0, 0], children: [{base: zones/input}]}
+)");
+    ASSERT_EQ(found.size(), 3u) << testing::PrintToString(found);
+    EXPECT_THAT(found[0], testing::MatchesRegex(".*checked.yaml: Shed/Input: its trigger takes x -0.60 to 0.60, .*"));
+    EXPECT_THAT(found[1], testing::HasSubstr("checked.yaml: Barn/Input: this marking, of Barn/Input, lies over 0.36 m2 "
+                                             "of the trigger of Stable/Input, of Stable/Input"));
+    EXPECT_THAT(found[2], testing::HasSubstr("checked.yaml: Stable/Input: this marking, of Stable/Input, lies over"));
+}
+
+TEST_F(ContentReach, FindsWhatIsDrawnOnAButtonBeyondWhereItTakesTouches) {
+    const std::vector<std::string> found = Findings(R"(
+name: Window
+rect: {}
+components: [Canvas, Raycaster]
+children:
+  - name: Buy
+    base: ui/kit/button
+    children:
+      - {name: Tag, rect: {anchor: Top, size: 40, position: [0, 30]}, components: [Image: {raycastTarget: false}]}
+  - name: Sell
+    base: ui/kit/button
+    rect: {position: [0, 300]}
+  - name: Sign
+    base: ui/kit/world_canvas
+    children: [{name: Go, base: ui/kit/world_button, with: {kind: button}, rect: {anchor: Bottom}}]
+)");
+    ASSERT_EQ(found.size(), 1u) << testing::PrintToString(found);
+    EXPECT_THAT(found[0], testing::HasSubstr("checked.yaml: Buy/Tag: is drawn over -20,46 to 20,86 of its button, "
+                                             "which takes touches only over -170,-56 to 170,56"));
+}
+
+} // namespace
+} // namespace Zorvik
