@@ -38,7 +38,8 @@ public:
     bool overrideSorting = false;
     /// In the world: turns with the main camera.
     bool faceCamera = false;
-    /// In the world: shows even through what stands in front of it.
+    /// In the world: shows even through what stands in front of it. It counts on a root, and on a nested canvas with
+    /// `overrideSorting`.
     bool alwaysOnTop = false;
     /// In the world, so that bubbles at one place never cover each other: from 2 up it slides up or down the screen out
     /// of the way of the canvases of a lower clearance, and of those of its own made before it. 1 holds its place and

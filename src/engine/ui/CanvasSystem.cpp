@@ -96,7 +96,8 @@ std::span<const CanvasSystem::Layer> CanvasSystem::Layers(const View* view) {
         if (root->mode != (view ? CanvasMode::World : CanvasMode::Screen))
             continue;
         const float depth = view ? glm::dot(root->GetTransform().Position() - view->position, view->forward) : 0;
-        m_layers.push_back({canvas.Get(), !view || root->alwaysOnTop, depth, m_layers.size()});
+        const bool isOnTop = !view || root->alwaysOnTop || canvas->alwaysOnTop;
+        m_layers.push_back({canvas.Get(), isOnTop, depth, m_layers.size()});
     }
     std::ranges::sort(m_layers, {}, [](const Layer& layer) {
         return std::tuple(layer.isOnTop, layer.canvas->sortOrder, -layer.depth, layer.index);

@@ -222,6 +222,19 @@ TEST_F(DrawingTest, ASpriteThatShowsThroughEverythingShowsOverTheWorldsBubblesTo
     EXPECT_EQ(ColorAt(4, 0), Vec3Int(0, 255, 0));
 }
 
+// As the price on a plate that someone stands on: the plate goes under him, its price over him.
+TEST_F(DrawingTest, APartOfAGroundCanvasSortedOnItsOwnCanShowThroughWhatStandsOnIt) {
+    Spawn("{position: [0, 0.05, 0], rotation: [90, 0, 0], scale: 0.01, rect: {size: 600}, components: [Canvas: {mode: "
+          "World}, Image: {color: 00FF00}], children: [{name: Tag, rect: {size: 100}, components: [Canvas: {"
+          "overrideSorting: true, alwaysOnTop: true}, Image: {color: FFFF00}]}]}");
+    SpawnModel("model: block");
+    Play();
+
+    EXPECT_EQ(ColorAt(0, 0), Vec3Int(255, 255, 0));
+    EXPECT_EQ(ColorAt(0.8f, 0), kRed);
+    EXPECT_EQ(ColorAt(2, 0), Vec3Int(0, 255, 0));
+}
+
 TEST_F(DrawingTest, AnIconFillsItsSquareAndItsOutlineSurroundsItUncut) {
     AddFile("models/pea.yaml", "parts: [{ball: .01, at: [5, 0, 0], sides: 32, color: C80000, glow: 1}]");
     Rendering::RequireContext();
