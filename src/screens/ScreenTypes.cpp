@@ -13,6 +13,7 @@
 #include "screens/electricity/ElectricityUIDisplay.h"
 #include "screens/hud/GamePanel.h"
 #include "screens/hud/MainPanel.h"
+#include "screens/hud/SaveTroubleLine.h"
 #include "screens/missions/MissionDisplayButtons.h"
 #include "screens/missions/MissionDisplayCurrencyNeeds.h"
 #include "screens/missions/MissionDisplayParts.h"
@@ -44,6 +45,7 @@ namespace Zorvik {
 
 void RegisterScreenTypes(TypeRegistry& types) {
     types.Add<GamePanel>();
+    types.Add<SaveTroubleLine>();
     types.Add<MainPanel>();
     types.Add<ElectricityPopup>();
     types.Add<ElectricityTutoPopup>();

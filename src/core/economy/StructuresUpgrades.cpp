@@ -118,9 +118,9 @@ const StructureUpgrade::StructureOutputSettings& StructureUpgrade::GetOutput(int
 }
 
 const StructureUpgrade& StructuresUpgrades::RowOf(const Levels& levels, uint64_t level) {
-    if (level < 1 || level > levels.size())
+    if (levels.empty())
         throw std::out_of_range(fmt::format("The structure's table has no row for level {}.", level));
-    return levels[level - 1];
+    return levels[std::clamp<uint64_t>(level, 1, levels.size()) - 1];
 }
 
 void StructuresUpgrades::Describe(Fields& fields) {

@@ -57,7 +57,8 @@ class StructuresUpgrades : public Asset, public ISpreadsheetSync {
 public:
     using Levels = std::vector<StructureUpgrade>;
 
-    /// Throws, naming the level, if the list has no row for it.
+    /// The row of a level. A level past the end, from a damaged save or a longer table of another version, gets the
+    /// last row, and level 0 the first. Throws if the list is empty.
     static const StructureUpgrade& RowOf(const Levels& levels, uint64_t level);
 
     void Describe(Fields& fields) override;

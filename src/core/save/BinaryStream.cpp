@@ -102,8 +102,9 @@ std::string Nrbf::UnwrapString(std::string_view bytes) {
     BinaryReader reader(bytes);
     const int32_t rootId = ReadHeader(reader);
     std::optional<std::string_view> root;
-    // Another writer may number its root differently, and name libraries or other strings around it.
-    for (uint8_t record = reader.ReadByte(); record != kMessageEnd; record = reader.ReadByte()) {
+    // Another writer may number its root differently, and name libraries or other strings around it. A stream cut off
+    // just before its end mark still holds the whole text.
+    for (uint8_t record = 0; !(root && reader.IsAtEnd()) && (record = reader.ReadByte()) != kMessageEnd;) {
         if (record != kStringRecord && record != kLibraryRecord)
             throw std::runtime_error("The stream holds something other than a string.");
         const int32_t id = reader.ReadInt32();

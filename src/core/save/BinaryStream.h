@@ -47,7 +47,7 @@ void WriteHeader(BinaryWriter& writer);
 int32_t ReadHeader(BinaryReader& reader);
 
 std::string WrapString(std::string_view text);
-/// Throws if the stream is malformed or its root is not a string.
+/// Throws if the stream is malformed or its root is not a string. The end mark may be missing after a whole root.
 std::string UnwrapString(std::string_view bytes);
 
 } // namespace Nrbf

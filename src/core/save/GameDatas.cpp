@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kAddFeedbackQueue = 0;
 constexpr int kRemoveFeedbackQueue = 1;
+constexpr int kHighestRating = 5;
+/// Far beyond any player, and far enough from the top of an int that a level can always be added.
+constexpr int kHighestEndlessLevel = 1'000'000;
 
 /// A progression id taken apart at its last number: "01.03_02.01" is step 1 of the branch "01.03_02".
 struct ChainStep {
@@ -76,8 +79,8 @@ void GameDatas::Describe(Fields& fields) {
 
 void GameDatas::App::Describe(Fields& fields) {
     fields("hapticEnabled", hapticEnabled);
-    fields("musicVolume", musicVolume);
-    fields("sfxVolume", sfxVolume);
+    fields("musicVolume", musicVolume).InRange(0, 1);
+    fields("sfxVolume", sfxVolume).InRange(0, 1);
 }
 
 void GameDatas::UI::Describe(Fields& fields) {
@@ -91,7 +94,7 @@ void GameDatas::Input::Describe(Fields& fields) {
 
 void GameDatas::Meta::Describe(Fields& fields) {
     fields("availableRvs", availableRvs);
-    fields("lastRatingValue", lastRatingValue);
+    fields("lastRatingValue", lastRatingValue).InRange(-1, kHighestRating);
     fields("ratingPopupWasShown", ratingPopupWasShown);
 }
 
@@ -245,16 +248,23 @@ void GameDatas::Initialize() {
     }
     for (const Ref<AUpgradeAsset>& upgrade : assets.upgrades) {
         int& level = upgradeLevels[upgrade->saveKey()];
-        level = std::max(level, 0);
+        // A level past the table of today's content would be a level that can neither be shown nor bought.
+        const int highest = upgrade->IsInfinite() ? kHighestEndlessLevel : upgrade->maxLevel();
+        level = std::clamp(level, 0, std::max(highest, 0));
     }
     const bool hasMoney = Currency::GetWorldMoney(currentMapIndex) != CurrencyType::AnyMoney;
     if (!hasMoney && size_t(currentMapIndex) >= assets.mapConfigArray.size())
         currentMapIndex = 0;
+    // An empty record would hold its station at "not offered yet"; without one, the station makes its own afresh.
+    std::vector<std::string> empty;
     for (auto& [key, record] : unlockableSavedInfosDictionary) {
-        if (!record)
-            record = std::make_shared<UnlockableSavedInfos>();
-        record->Repair();
+        if (record)
+            record->Repair();
+        else
+            empty.push_back(key);
     }
+    for (const std::string& key : empty)
+        unlockableSavedInfosDictionary.Remove(key);
     if (GameConfig::current().debug.showDatasLog)
         Log::Info("Game Datas Initialized.");
 }

@@ -147,22 +147,27 @@ public:
 
     // An empty `savePath` is the default file. With `usePersistentPath` the path is taken inside the data folder.
 
-    /// The one writer of save files. A write that fails is logged, leaves the previous file and gives false. The game
-    /// itself saves only through the ApplicationManager, which knows when a save is safe.
+    /// The one writer of save files. It keeps the file it replaces as "<name>.prev". A write that fails is logged,
+    /// shown to the player, leaves the previous file and gives false; while `isSaveBlocked`, nothing is written. The
+    /// game itself saves only through the ApplicationManager, which knows when a save is safe.
     static bool Save(GameDatas* datas, std::string_view savePath = {}, bool usePersistentPath = true);
     /// Saves the current datas.
     static bool Save(std::string_view savePath) { return Save(&current(), savePath); }
     bool Save() { return Save(this); }
     /// Whether a save would write the very text that the last one in this run wrote, time stamps and all.
     bool IsSaved() const;
-    /// The load at start-up: reads the default file or, if there is none, starts a new game.
+    /// The load at start-up: reads the default file or, if there is none, starts a new game. A damaged file is set
+    /// aside and the previous good save loaded; a file that cannot be read, or cannot be set aside, is never saved
+    /// over in this run. The player is told of either.
     void Load();
     static std::unique_ptr<GameDatas> Load(std::string_view savePath, bool usePersistentPath = true);
     static std::unique_ptr<GameDatas> LoadFromJson(const std::optional<std::string>& json);
-    /// Reads a file over the target. One that cannot be used is logged and set aside as "<name>.bad".
+    /// Reads a file over the target, mending the values that cannot be used. A damaged file is logged and set aside as
+    /// "<name>.bad", or "<name>.2.bad" and so on, never over an earlier one.
     static void Override(GameDatas& target, std::string_view savePath = {}, bool usePersistentPath = true);
     void Overrive(std::string_view savePath = {}) { Override(*this, savePath); }
-    /// Fields that the text leaves out keep their values. A bad text is logged, changes nothing and gives false.
+    /// Fields that the text leaves out keep their values, and values that cannot be used are mended with a warning. A
+    /// text that is damaged as a whole is logged, changes nothing and gives false.
     static bool OverrideFromJson(GameDatas& target, const std::optional<std::string>& json);
     static std::optional<std::string> DatasToJson(const GameDatas* datas);
     /// The repair after every load: each currency and upgrade gets its entry, and unsaved currencies go back to 0.
@@ -172,6 +177,12 @@ public:
 
     /// Raised before every save and before a world is left: whatever is on its way to the balances pays at once, so
     /// that neither loses a gain that its source has already given up.
+    /// One line for the player on what keeps the save from being read or written; empty while all is well.
+    static inline Static<std::string> trouble;
+    static inline StaticEvent<> onTroubleChanged;
+    /// Set when the file on disk is the player's last hope: one that could not be read, or not set aside.
+    static inline Static<bool> isSaveBlocked;
+
     static inline StaticEvent<> onLandGainsInFlight;
     /// Asks whoever flies gains whether any is still on its way: each that has one sets the flag.
     static inline StaticEvent<bool&> onFindGainsInFlight;

@@ -8,13 +8,22 @@
 #include "engine/base/Static.h"
 #include "engine/platform/Files.h"
 
+#include <fmt/format.h>
+
+#include <array>
 #include <filesystem>
 
 namespace Zorvik {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr size_t kMaxFileBytes = 4 << 20;
+constexpr std::string_view kPreviousEnding = ".prev";
+constexpr std::string_view kCannotSave = "The game cannot be saved:";
+/// Every save of this game has its balances; a text without them is something else.
+constexpr std::array<std::string_view, 1> kSectionsOfEverySave{"currencies"};
 
 /// What the last save of this run wrote; empty before it.
 Static<std::string> s_lastSavedText;
@@ -24,52 +33,89 @@ void Trace(const char* text, LogLevel level = LogLevel::Info) {
         Log::Write(level, nullptr, text);
 }
 
-std::filesystem::path ResolvePath(std::string_view savePath, bool usePersistentPath) {
+fs::path ResolvePath(std::string_view savePath, bool usePersistentPath) {
     const std::string path(savePath.empty() ? GameDatas::defaultSaveFile : savePath);
     const std::string folder = Engine::Get().Options().dataFolder.string();
     return usePersistentPath && !path.starts_with(folder) ? folder + "/" + path : path;
 }
 
-/// Moves a damaged file out of the way of the next save, in case it can still be rescued by hand.
-void SetAside(const std::filesystem::path& path) {
-    std::error_code error;
-    std::filesystem::rename(path, path.string() + ".bad", error);
-    if (error)
-        Log::Error("Could not set {} aside: {}", path.string(), error.message());
+fs::path PreviousOf(const fs::path& path) {
+    return path.string() + std::string(kPreviousEnding);
 }
 
-/// Nothing for a missing file, and for an unreadable one, which is set aside.
-std::optional<std::string> ReadText(const std::filesystem::path& path) {
+/// Tells the player, in one line, and the log, with the path and the reason.
+void Report(const std::string& forPlayer, const std::string& forLog) {
+    Log::Error("{}", forLog);
+    GameDatas::trouble = forPlayer;
+    GameDatas::onTroubleChanged();
+}
+
+/// What reading a file found.
+enum class Found { Nothing, Save, Damage, NoAccess };
+
+/// Reads a file over `target` and repairs it, or leaves it as it was and gives the reason.
+Found ReadFile(GameDatas& target, const fs::path& path, std::string& reason) {
+    std::optional<std::string> bytes;
     try {
-        const std::optional<std::string> bytes = Files::Read(path, kMaxFileBytes);
-        return bytes ? std::optional(Nrbf::UnwrapString(*bytes)) : std::nullopt;
+        bytes = Files::Read(path, kMaxFileBytes);
+    } catch (const FileError& error) {
+        reason = error.what();
+        return error.IsSystemError() ? Found::NoAccess : Found::Damage;
+    }
+    if (!bytes)
+        return Found::Nothing;
+    try {
+        GameDatas copy = target;
+        for (const std::string& mend :
+             StoredJson::Read(Fields::Of(copy), Nrbf::UnwrapString(*bytes), kSectionsOfEverySave))
+            Log::Warning("{}: {}", path.string(), mend);
+        target = copy;
     } catch (const std::runtime_error& error) {
+        reason = fmt::format("{}: {}", path.string(), error.what());
+        return Found::Damage;
+    }
+    target.Initialize();
+    Trace("Datas Loaded with override from Json.");
+    return Found::Save;
+}
+
+/// Moves a damaged file out of the way, under a name of its own, in case it can be rescued by hand. Gives that name,
+/// or nothing if the file stays where it is.
+std::optional<fs::path> SetAside(const fs::path& path) {
+    try {
+        return Files::SetAside(path);
+    } catch (const FileError& error) {
         Log::Error("{}", error.what());
-        SetAside(path);
         return std::nullopt;
     }
 }
 
-/// All or nothing.
-bool ReadJson(GameDatas& target, const std::string& json) {
-    try {
-        GameDatas copy = target;
-        StoredJson::Read(Fields::Of(copy), json);
-        target = copy;
-        return true;
-    } catch (const std::runtime_error& error) {
-        Log::Error("{}", error.what());
-        return false;
-    }
+/// Sets a damaged file aside; one that cannot be moved is never written over.
+std::string SetAsideOrKeep(const fs::path& path) {
+    const std::optional<fs::path> aside = SetAside(path);
+    if (!aside)
+        GameDatas::isSaveBlocked = true;
+    return aside ? "kept as " + aside->filename().string() : "left where it is, and not saved over";
 }
 
-/// False if the text is bad.
-bool FillNewDatas(GameDatas& datas, const std::optional<std::string>& json) {
-    const bool isGood = !json || ReadJson(datas, *json);
-    if (isGood)
-        Trace(json ? "Datas Loaded from Json." : "Empty Datas Loaded.");
-    datas.Initialize();
-    return isGood;
+/// The start-up load of a file that could not be used: the previous good save, else a new game.
+void LoadInstead(GameDatas& target, const fs::path& path, Found found, const std::string& reason) {
+    const bool isDamaged = found == Found::Damage;
+    const std::string fate = isDamaged ? SetAsideOrKeep(path) : "left where it is, and not saved over";
+    if (!isDamaged)
+        GameDatas::isSaveBlocked = true;
+    std::string previousReason;
+    const fs::path previous = PreviousOf(path);
+    const Found fallback = ReadFile(target, previous, previousReason);
+    if (fallback == Found::Damage)
+        Log::Error("{} ({})", previousReason, SetAsideOrKeep(previous));
+    if (fallback != Found::Save)
+        GameDatas::OverrideFromJson(target, GameDatas::DatasToJson(std::make_unique<GameDatas>().get()));
+    const std::string whatIsLoaded = fallback == Found::Save ? "the save before it is loaded" : "a new game begins";
+    const std::string problem = isDamaged ? "The save is damaged" : "The save cannot be read";
+    const std::string blocked = GameDatas::isSaveBlocked ? " Nothing will be saved until it is mended." : "";
+    Report(fmt::format("{} ({}); {}.{}", problem, fate, whatIsLoaded, blocked),
+           fmt::format("{} ({}); {}.", reason, fate, whatIsLoaded));
 }
 
 } // namespace
@@ -83,12 +129,23 @@ bool GameDatas::Save(GameDatas* datas, std::string_view savePath, bool usePersis
         return false;
     onLandGainsInFlight();
     onBeforeSave();
-    std::string text = StoredJson::Write(Fields::Of(*datas));
-    try {
-        Files::WriteAtomically(ResolvePath(savePath, usePersistentPath), Nrbf::WrapString(text));
-    } catch (const FileError& error) {
-        Log::Error("The game could not be saved. {}", error.what());
+    // A file that this run could not read, or could not move aside, is the player's and stays as it is.
+    if (*isSaveBlocked)
         return false;
+    std::string text = StoredJson::Write(Fields::Of(*datas));
+    const fs::path path = ResolvePath(savePath, usePersistentPath);
+    try {
+        Files::WriteAtomically(path, Nrbf::WrapString(text), PreviousOf(path));
+    } catch (const FileError& error) {
+        const std::string reason = error.IsSystemError() ? std::generic_category().message(error.SystemError())
+                                                         : std::string("something is in the way of its file");
+        Report(fmt::format("{} {}.", kCannotSave, reason),
+               fmt::format("The game could not be saved. {}", error.what()));
+        return false;
+    }
+    if (trouble->starts_with(kCannotSave)) {
+        trouble = std::string();
+        onTroubleChanged();
     }
     s_lastSavedText = std::move(text);
     Trace("Datas Saved.");
@@ -102,46 +159,63 @@ bool GameDatas::IsSaved() const {
 
 void GameDatas::Load() {
     onBeforeLoad();
-    const std::filesystem::path path = ResolvePath({}, true);
+    const fs::path path = ResolvePath({}, true);
     Files::RemoveLeftDrafts(path);
-    std::error_code ignored;
-    if (std::filesystem::exists(path, ignored)) {
-        Override(*this);
-    } else {
-        const GameDatas fresh;
-        OverrideFromJson(*this, DatasToJson(&fresh));
-    }
+    Files::RemoveLeftDrafts(PreviousOf(path));
+    std::string reason;
+    const Found found = ReadFile(*this, path, reason);
+    if (found == Found::Nothing)
+        OverrideFromJson(*this, DatasToJson(std::make_unique<GameDatas>().get()));
+    else if (found != Found::Save)
+        LoadInstead(*this, path, found, reason);
     onAfterLoad();
 }
 
 std::unique_ptr<GameDatas> GameDatas::Load(std::string_view savePath, bool usePersistentPath) {
     onBeforeLoad();
-    const std::filesystem::path path = ResolvePath(savePath, usePersistentPath);
     auto datas = std::make_unique<GameDatas>();
-    if (!FillNewDatas(*datas, ReadText(path)))
-        SetAside(path);
+    Override(*datas, savePath, usePersistentPath);
     onAfterLoad();
     return datas;
 }
 
 std::unique_ptr<GameDatas> GameDatas::LoadFromJson(const std::optional<std::string>& json) {
     auto datas = std::make_unique<GameDatas>();
-    FillNewDatas(*datas, json);
+    const bool isGood = OverrideFromJson(*datas, json);
+    if (isGood)
+        Trace(json ? "Datas Loaded from Json." : "Empty Datas Loaded.");
     return datas;
 }
 
 void GameDatas::Override(GameDatas& target, std::string_view savePath, bool usePersistentPath) {
-    const std::filesystem::path path = ResolvePath(savePath, usePersistentPath);
-    if (!OverrideFromJson(target, ReadText(path)))
-        SetAside(path);
+    const fs::path path = ResolvePath(savePath, usePersistentPath);
+    std::string reason;
+    const Found found = ReadFile(target, path, reason);
+    if (found == Found::Save)
+        return;
+    if (found == Found::Damage)
+        Log::Error("{} ({})", reason, SetAsideOrKeep(path));
+    else if (found == Found::NoAccess)
+        Log::Error("{}", reason);
+    target.Initialize();
 }
 
 bool GameDatas::OverrideFromJson(GameDatas& target, const std::optional<std::string>& json) {
-    const bool isGood = !json || ReadJson(target, *json);
-    if (!json)
+    bool isGood = true;
+    if (json) {
+        try {
+            GameDatas copy = target;
+            for (const std::string& mend : StoredJson::Read(Fields::Of(copy), *json, kSectionsOfEverySave))
+                Log::Warning("{}", mend);
+            target = copy;
+            Trace("Datas Loaded with override from Json.");
+        } catch (const std::runtime_error& error) {
+            Log::Error("{}", error.what());
+            isGood = false;
+        }
+    } else {
         Trace("couldn't override datas : Json null", LogLevel::Warning);
-    else if (isGood)
-        Trace("Datas Loaded with override from Json.");
+    }
     target.Initialize();
     return isGood;
 }

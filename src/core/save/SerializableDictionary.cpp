@@ -14,4 +14,8 @@ void ThrowDuplicateKey(const std::string& key) {
     throw std::runtime_error("SerializableDictionary: the key " + key + " is stored twice.");
 }
 
+std::string DescribeUneven(size_t keyCount, size_t valueCount) {
+    return fmt::format("{} keys and {} values; the entries past the shorter list are dropped", keyCount, valueCount);
+}
+
 } // namespace Zorvik

@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
@@ -109,19 +110,26 @@ std::string Write(const Fields& fields) {
     return json;
 }
 
-void Read(const Fields& fields, std::string_view json) {
+std::vector<std::string> Read(const Fields& fields, std::string_view json, std::span<const std::string_view> required) {
     NodeBuilder builder;
     Json::sax_parse(json, &builder);
     const DataNode root = builder.TakeRoot();
     if (!root.IsMap())
         throw std::runtime_error("The JSON is not an object.");
+    for (const std::string_view key : required) {
+        const DataNode* section = root.Find(key);
+        if (!section || !section->IsMap())
+            throw std::runtime_error(fmt::format("The JSON has no '{}', which every save has.", key));
+    }
 
     std::vector<ContentError> errors;
     ContentReader reader(Content::Get(), errors);
     reader.ignoresUnknownFields = true;
     reader.ReadFields(fields, root);
-    if (!errors.empty())
-        throw std::runtime_error("The JSON holds a wrong value: " + errors.front().what);
+    std::vector<std::string> mends;
+    for (const ContentError& error : errors)
+        mends.push_back(error.what);
+    return mends;
 }
 
 } // namespace Zorvik::StoredJson

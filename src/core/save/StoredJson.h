@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Zorvik {
 
@@ -12,9 +14,12 @@ namespace StoredJson {
 
 /// One object with no white space, in the order of the fields.
 std::string Write(const Fields& fields);
-/// Overwrites the fields that the text names, and ignores keys that are no field. Throws std::runtime_error, perhaps
-/// halfway through, for a text that is malformed, holds a wrong kind of value or is larger than any save could be.
-void Read(const Fields& fields, std::string_view json);
+/// Overwrites the fields that the text names, and ignores keys that are no field. A value that cannot be used is
+/// mended where it stands: a number is brought into its range, a dictionary's entry is dropped, anything else keeps
+/// the field's value; each mend is returned as a line. Throws std::runtime_error, perhaps halfway through, for a text
+/// that is malformed, larger than any save could be, lacks one of the `required` keys, or has a garbled field name.
+std::vector<std::string> Read(const Fields& fields, std::string_view json,
+                              std::span<const std::string_view> required = {});
 
 } // namespace StoredJson
 } // namespace Zorvik

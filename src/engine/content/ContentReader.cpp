@@ -5,7 +5,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <ranges>
+#include <stdexcept>
 
 namespace Zorvik {
 namespace {
@@ -48,15 +51,51 @@ void ContentReader::ReadFields(const Fields& fields, const DataNode& node) {
     for (const DataNode& entry : node.items) {
         const auto field = std::ranges::find(fields.List(), entry.key, &Fields::Field::name);
         if (field != fields.List().end())
-            field->operations->read(field->value, entry, *this);
+            ReadField(*field, entry);
         else if (!ignoresUnknownFields)
             Error(entry.KeyWhere(), fmt::format("unknown field '{}'", entry.key));
+        else
+            ThrowIfMangled(fields, node, entry.key);
     }
     for (const Fields::Field& field : fields.List()) {
         const DataNode* entry = field.isRequired ? node.Find(field.name) : nullptr;
         if (field.isRequired && (!entry || entry->IsNull() || (entry->IsScalar() && entry->text.empty())))
             Error(node.KeyWhere(), fmt::format("the required field '{}' is missing", field.name));
     }
+}
+
+void ContentReader::ReadField(const Fields::Field& field, const DataNode& entry) {
+    const size_t errorsBefore = m_errors.size();
+    field.operations->read(field.value, entry, *this);
+    if (field.range && m_errors.size() == errorsBefore) {
+        const double number = field.operations->number(field.value);
+        const double inRange = std::clamp(number, field.range->min, field.range->max);
+        if (number != inRange && ignoresUnknownFields)
+            field.operations->setNumber(field.value, inRange);
+        if (number != inRange)
+            Error(entry,
+                  fmt::format("{} is out of range: from {} to {}{}", entry.text, field.range->min, field.range->max,
+                              ignoresUnknownFields ? fmt::format("; it is now {}", inRange) : ""));
+    }
+    // Stored data has no lines to point at, so its mistakes name their fields.
+    if (ignoresUnknownFields) {
+        for (size_t i = errorsBefore; i < m_errors.size(); ++i)
+            m_errors[i].what = fmt::format("{}: {}", field.name, m_errors[i].what);
+    }
+}
+
+void ContentReader::ThrowIfMangled(const Fields& fields, const DataNode& node, std::string_view key) {
+    // Another version's field has a name of its own; one a character away from a missing field is that field, garbled.
+    const auto isGarbled = [&](const Fields::Field& field) {
+        if (field.name.size() != key.size() || node.Find(field.name))
+            return false;
+        return std::ranges::count_if(std::views::iota(size_t(0), key.size()),
+                                     [&](size_t i) { return field.name[i] != key[i]; }) == 1;
+    };
+    const auto garbled = std::ranges::find_if(fields.List(), isGarbled);
+    if (garbled != fields.List().end())
+        throw std::runtime_error(fmt::format(
+            "The field '{}' is missing and '{}' stands in its place: the file is damaged.", garbled->name, key));
 }
 
 void ContentReader::Error(const DataNode& node, std::string what) {

@@ -8,7 +8,14 @@ namespace Zorvik {
 void Fields::Add(std::string_view name, void* value, const Operations& operations, bool isRequired) {
     constexpr size_t kUsualFieldCount = 24;
     m_fields.reserve(kUsualFieldCount);
-    m_fields.push_back({name, value, &operations, isRequired});
+    m_fields.push_back({name, value, &operations, isRequired, std::nullopt});
+}
+
+Fields& Fields::InRange(double min, double max) {
+    if (m_fields.empty() || !m_fields.back().operations->number)
+        throw std::logic_error("Only a number field can have a range.");
+    m_fields.back().range = Range{min, max};
+    return *this;
 }
 
 DataNode Fields::Write() const {

@@ -37,6 +37,15 @@ public:
         void (*read)(void* value, const DataNode& node, ContentReader& reader);
         void (*copy)(const void* from, void* to, FieldCopier& copier);
         DataNode (*write)(const void* value);
+        /// Null for a value that is no number.
+        double (*number)(const void* value);
+        void (*setNumber)(void* value, double number);
+    };
+
+    /// The values that the game can run with, both ends included.
+    struct Range {
+        double min;
+        double max;
     };
 
     struct Field {
@@ -44,6 +53,7 @@ public:
         void* value;
         const Operations* operations;
         bool isRequired;
+        std::optional<Range> range;
     };
 
     /// The fields of anything that has a Describe.
@@ -56,15 +66,20 @@ public:
 
     /// A field that keeps its default when content leaves it out.
     template <class T>
-    void operator()(std::string_view name, T& value) {
+    Fields& operator()(std::string_view name, T& value) {
         Add(name, &value, kOperations<T>, false);
+        return *this;
     }
 
     /// A field that content must give.
     template <class T>
-    void Required(std::string_view name, T& value) {
+    Fields& Required(std::string_view name, T& value) {
         Add(name, &value, kOperations<T>, true);
+        return *this;
     }
+
+    /// Limits the number field just listed: content beyond it is a mistake, and stored data is brought inside it.
+    Fields& InRange(double min, double max);
 
     const std::vector<Field>& List() const { return m_fields; }
     /// A map of all the values. Enumerations are written as numbers, references as nothing.
@@ -99,6 +114,8 @@ public:
         FieldTraits<T>::Read(value, node, *this);
     }
     void ReadFields(const Fields& fields, const DataNode& node);
+    /// How many mistakes are collected so far.
+    size_t ErrorCount() const { return m_errors.size(); }
     void Error(const DataNode& node, std::string what);
     void Error(const SourceLocation& where, std::string what);
     /// Reports a mistake unless the node is of that kind. An empty value counts as an empty list or map.
@@ -112,10 +129,13 @@ public:
 
     Content& GetContent() const { return m_content; }
 
-    /// For stored data, which another version of the game may have written.
+    /// For stored data, which another version of the game may have written: unknown fields are ignored, numbers out of
+    /// range are brought inside it, and a field whose name is garbled throws std::runtime_error.
     bool ignoresUnknownFields = false;
 
 private:
+    void ReadField(const Fields::Field& field, const DataNode& entry);
+    void ThrowIfMangled(const Fields& fields, const DataNode& node, std::string_view key);
     Object* FindAsset(const DataNode& node, const Wanted& wanted);
     SceneObject* FindObject(const DataNode& node, std::string_view path);
     SceneObject* FindNearest(const DataNode& node, std::string_view name);
@@ -168,6 +188,18 @@ const Fields::Operations Fields::kOperations = {
         copier.Copy(*static_cast<const T*>(from), *static_cast<T*>(to));
     },
     [](const void* value) { return WriteField(*static_cast<const T*>(value)); },
+    [] {
+        if constexpr (std::is_arithmetic_v<T>)
+            return +[](const void* value) { return double(*static_cast<const T*>(value)); };
+        else
+            return static_cast<double (*)(const void*)>(nullptr);
+    }(),
+    [] {
+        if constexpr (std::is_arithmetic_v<T>)
+            return +[](void* value, double number) { *static_cast<T*>(value) = static_cast<T>(number); };
+        else
+            return static_cast<void (*)(void*, double)>(nullptr);
+    }(),
 };
 
 template <class T, class... Choices>

@@ -3,7 +3,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace Zorvik {
@@ -30,14 +32,22 @@ requires std::is_arithmetic_v<T>
 void ReadPlain(T& value, const DataNode& node, ContentReader& reader) {
     if (!reader.Expect(node, Kind::Scalar))
         return;
-    if (const std::optional<T> number = ParseNumber<T>(node.text))
+    if (const std::optional<T> number = ParseNumber<T>(node.text)) {
         value = *number;
-    else if (std::is_floating_point_v<T>)
-        Mismatch(node, reader, "a number");
-    else
-        Mismatch(
-            node, reader,
-            fmt::format("a whole number from {} to {}", std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        return;
+    }
+    const std::string expected =
+        std::is_floating_point_v<T>
+            ? std::string("a number")
+            : fmt::format("a whole number from {} to {}", std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+    const std::optional<double> nearest = ParseNumber<double>(node.text);
+    if (!reader.ignoresUnknownFields || !nearest || std::is_floating_point_v<T>)
+        return Mismatch(node, reader, expected);
+    // Stored data keeps the nearest whole number that fits, and says so.
+    const double clamped =
+        std::clamp(std::trunc(*nearest), double(std::numeric_limits<T>::min()), double(std::numeric_limits<T>::max()));
+    value = clamped >= double(std::numeric_limits<T>::max()) ? std::numeric_limits<T>::max() : T(clamped);
+    reader.Error(node, fmt::format("expected {}, found '{}'; it is now {}", expected, node.text, value));
 }
 
 void ReadPlain(bool& value, const DataNode& node, ContentReader& reader) {

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,12 +42,42 @@ private:
     int m_number;
 };
 
-[[noreturn]] void Fail(std::string_view verb, const fs::path& path, std::string_view reason) {
-    throw FileError(fmt::format("Could not {} {}: {}", verb, path.string(), reason));
+constexpr int kMostSetAside = 1000;
+
+[[noreturn]] void Fail(std::string_view verb, const fs::path& path, std::string_view reason, int systemError = 0) {
+    throw FileError(fmt::format("Could not {} {}: {}", verb, path.string(), reason), systemError);
 }
 
-std::string LastSystemError() {
-    return std::generic_category().message(errno);
+/// Fails with the system's last error, which is read before anything can change it.
+[[noreturn]] void FailWithSystemError(std::string_view verb, const fs::path& path) {
+    const int systemError = errno;
+    Fail(verb, path, std::generic_category().message(systemError), systemError);
+}
+
+/// The file that a chain of symbolic links leads to, or the path itself.
+fs::path FollowLinks(const fs::path& path) {
+    std::error_code error;
+    fs::path target = path;
+    constexpr int kMostLinks = 40;
+    for (int step = 0; step < kMostLinks && fs::is_symlink(target, error); ++step) {
+        const fs::path next = fs::read_symlink(target, error);
+        if (error)
+            break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
+
+/// The home folder from the system's user database, for a process started without HOME.
+std::optional<fs::path> HomeOfUser() {
+    constexpr size_t kBufferSize = 4096;
+    std::string buffer(kBufferSize, '\0');
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir ||
+        !fs::path(found->pw_dir).is_absolute())
+        return std::nullopt;
+    return fs::path(found->pw_dir);
 }
 
 fs::path CreateFolderOf(const fs::path& path) {
@@ -53,7 +85,7 @@ fs::path CreateFolderOf(const fs::path& path) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
-        Fail("write", path, error.message());
+        Fail("write", path, error.message(), error.value());
     return folder;
 }
 
@@ -99,29 +131,71 @@ fs::path DefaultDataFolder() {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && fs::path(dataHome).is_absolute())
         return fs::path(dataHome) / kFolderName;
     const char* home = std::getenv("HOME");
-    return fs::path(home && *home ? home : ".") / ".local" / "share" / kFolderName;
+    const std::optional<fs::path> folder = home && fs::path(home).is_absolute() ? fs::path(home) : HomeOfUser();
+    // A save under the working folder would be lost the next time the game starts anywhere else.
+    if (!folder)
+        throw FileError("There is no home folder to keep the save in: set HOME or XDG_DATA_HOME");
+    return *folder / ".local" / "share" / kFolderName;
 }
 
 std::filesystem::path MakeTemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "dustmeadow-XXXXXX";
     if (!mkdtemp(pattern.data()))
-        Fail("create", pattern, LastSystemError());
+        FailWithSystemError("create", pattern);
     return pattern;
 }
 
-void WriteAtomically(const fs::path& path, std::string_view bytes) {
+void WriteAtomically(const fs::path& linkOrPath, std::string_view bytes, const fs::path& previous) {
+    const fs::path path = FollowLinks(linkOrPath);
     const fs::path folder = CreateFolderOf(path);
     const fs::path draftPath = DraftOf(path, getpid());
+    const fs::path previousDraft = previous.empty() ? fs::path() : DraftOf(previous, getpid());
     const Descriptor draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!draft.IsOpen() || !WriteAll(draft, bytes) || fsync(draft.Number()) != 0 ||
+    const bool isWritten = draft.IsOpen() && WriteAll(draft, bytes) && fsync(draft.Number()) == 0;
+    // A second name for the old file, then a rename over the previous one, keeps both names whole throughout.
+    const bool keepsPrevious = isWritten && !previous.empty() && link(path.c_str(), previousDraft.c_str()) == 0;
+    if (!isWritten || (keepsPrevious && std::rename(previousDraft.c_str(), previous.c_str()) != 0) ||
         std::rename(draftPath.c_str(), path.c_str()) != 0) {
-        const std::string reason = LastSystemError();
+        const int systemError = errno;
         unlink(draftPath.c_str());
-        Fail("write", path, reason);
+        if (keepsPrevious)
+            unlink(previousDraft.c_str());
+        Fail("write", path, std::generic_category().message(systemError), systemError);
     }
     // The new name survives a power cut only once the folder is flushed too.
     if (const Descriptor entries(folder, O_RDONLY | O_DIRECTORY); entries.IsOpen())
         fsync(entries.Number());
+}
+
+fs::path SetAside(const fs::path& path) {
+    for (int number = 1; number <= kMostSetAside; ++number) {
+        const fs::path aside =
+            number == 1 ? fmt::format("{}.bad", path.string()) : fmt::format("{}.{}.bad", path.string(), number);
+        // A link fails rather than replace a file of that name, as a rename would.
+        if (link(path.c_str(), aside.c_str()) == 0) {
+            unlink(path.c_str());
+            return aside;
+        }
+        if (errno == EEXIST)
+            continue;
+        std::error_code exists;
+        if (fs::exists(aside, exists) || std::rename(path.c_str(), aside.c_str()) != 0)
+            FailWithSystemError("set aside", path);
+        return aside;
+    }
+    Fail("set aside", path, fmt::format("{} damaged copies are already kept beside it", kMostSetAside));
+}
+
+std::optional<uintmax_t> FreeSpace(const fs::path& path) {
+    fs::path folder = path;
+    std::error_code error;
+    while (!folder.empty() && !fs::is_directory(folder, error) && folder.has_parent_path() &&
+           folder.parent_path() != folder)
+        folder = folder.parent_path();
+    struct statvfs disk {};
+    if (statvfs(folder.c_str(), &disk) != 0)
+        return std::nullopt;
+    return uintmax_t(disk.f_bavail) * disk.f_frsize;
 }
 
 void RemoveLeftDrafts(const fs::path& path) {
@@ -140,7 +214,7 @@ void Append(const fs::path& path, std::string_view bytes) {
     CreateFolderOf(path);
     const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
     if (!file.IsOpen() || !WriteAll(file, bytes))
-        Fail("write", path, LastSystemError());
+        FailWithSystemError("write", path);
 }
 
 std::optional<std::string> Read(const fs::path& path, size_t maxBytes) {
@@ -151,7 +225,7 @@ std::optional<std::string> Read(const fs::path& path, size_t maxBytes) {
 
     struct stat status {};
     if (!file.IsOpen() || fstat(file.Number(), &status) != 0)
-        Fail("read", path, LastSystemError());
+        FailWithSystemError("read", path);
     if (!S_ISREG(status.st_mode))
         Fail("read", path, "it is not a regular file");
     if (static_cast<size_t>(status.st_size) > maxBytes)
@@ -164,7 +238,7 @@ std::optional<std::string> Read(const fs::path& path, size_t maxBytes) {
         if (count == 0)
             break;
         if (count < 0 && errno != EINTR)
-            Fail("read", path, LastSystemError());
+            FailWithSystemError("read", path);
         if (count > 0)
             filled += static_cast<size_t>(count);
     }

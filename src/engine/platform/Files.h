@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -12,19 +13,39 @@ namespace Zorvik {
 /// A file could not be read or written. The message names the file and the reason.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    /// `systemError` is the errno that the system gave, or 0 when the file itself is at fault.
+    explicit FileError(const std::string& message, int systemError = 0)
+        : std::runtime_error(message), m_systemError(systemError) {}
+
+    /// Whether the system refused, as opposed to the file being of the wrong kind or size.
+    bool IsSystemError() const { return m_systemError != 0; }
+    int SystemError() const { return m_systemError; }
+
+private:
+    int m_systemError;
 };
 
 namespace Files {
 
-/// Where a player's files live: $XDG_DATA_HOME/dustmeadow, or ~/.local/share/dustmeadow.
+/// Where a player's files live: $XDG_DATA_HOME/dustmeadow, or ~/.local/share/dustmeadow. Without HOME, the home
+/// folder is the one the system's user database gives; throws FileError if there is none.
 std::filesystem::path DefaultDataFolder();
 
 /// A new, empty folder, which the caller removes. Throws FileError.
 std::filesystem::path MakeTemporaryFolder();
 
-/// Replaces a file, creating its folders. After a crash or a FileError it holds the old bytes or the new, whole.
-void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
+/// Replaces a file, creating its folders. After a crash or a FileError it holds the old bytes or the new, whole. A
+/// symbolic link stays one: the file it leads to is replaced. With `previous`, the old file, if any, is kept under that
+/// name just before the new one takes its place; at no moment is `path` missing.
+void WriteAtomically(const std::filesystem::path& path, std::string_view bytes,
+                     const std::filesystem::path& previous = {});
+
+/// Renames a file that cannot be used to `<path>.bad`, or `<path>.2.bad` and so on: it never replaces another file.
+/// Returns the new name. Throws FileError if it cannot be moved.
+std::filesystem::path SetAside(const std::filesystem::path& path);
+
+/// The bytes still free on the disk that holds `path` (or its nearest folder that exists); none if unknown.
+std::optional<uintmax_t> FreeSpace(const std::filesystem::path& path);
 
 /// Deletes the drafts of a file that WriteAtomically left when its process was killed. No write of it may be under way
 /// in this process; the drafts of other running copies of the game stay.

@@ -51,6 +51,7 @@ MissionController::MissionController(const MissionLibrairy& library,
                                      const Callback<const Mission&>& onMissionFinishedEvent)
     : settings(controllerSettings), m_library(library), m_onMissionFinished(onMissionFinishedEvent),
       m_task(ZKTask::Sequence()) {
+    KeepSavedMissionInList();
     for (const Mission& mission : library.allMissions)
         m_task->Step(MakeMissionTask(mission));
     m_task->SetDescriptionID(library.Name())
@@ -59,6 +60,17 @@ MissionController::MissionController(const MissionLibrairy& library,
         ->OnCancel({this, &MissionController::OnAllDone});
     if (settings.saveProgression)
         m_task->SetCompletePermanent();
+}
+
+void MissionController::KeepSavedMissionInList() const {
+    // Past the end, a sequence counts as done for good, and this world would offer no mission ever again.
+    GameDatas& datas = GameDatas::current();
+    const int saved = datas.OnMilestoneRead(m_library->Name());
+    const int last = int(m_library->allMissions.size()) - 1;
+    if (last < 0 || saved <= last + 1 || !settings.saveProgression)
+        return;
+    Log::Warning("The save puts {} at mission {} of {}; it goes on from the last.", m_library->Name(), saved, last + 1);
+    datas.OnMilestoneSet(m_library->Name(), last);
 }
 
 TaskPtr MissionController::MakeMissionTask(const Mission& mission) {

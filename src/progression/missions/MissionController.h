@@ -93,6 +93,8 @@ public:
 
 private:
     const MissionInfo& Info() const { return *currentMission->missionInfo; }
+    /// Brings a saved mission index past the end of the list back to its last mission.
+    void KeepSavedMissionInList() const;
     TaskPtr MakeMissionTask(const Mission& mission);
     void OnControllerStart();
     void OnMissionStart(const Mission& mission);

@@ -37,6 +37,14 @@ void AnalyticsJournal::Write(std::string_view sink, std::string_view name, const
         values[key] = std::visit([](const auto& held) { return Json(held); }, value);
     const Json line = {{"time", int64_t(Time::UnixTime())}, {"sink", sink}, {"name", name}, {"parameters", values}};
 
+    const std::optional<uintmax_t> room = Files::FreeSpace(Path());
+    if (room && *room < roomForTheSave + kMaxSize) {
+        m_hasFailed = true;
+        Log::Warning("The disk of {} is nearly full. No more analytics events are kept in this run, to leave room for "
+                     "the save.",
+                     Path().string());
+        return;
+    }
     try {
         Append(line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
     } catch (const FileError& error) {

@@ -92,6 +92,7 @@ std::shared_ptr<UnlockableSavedInfos> CurrenciesUnlockerInteractable::MakeRecord
 void CurrenciesUnlockerInteractable::Init() {
     linkedSavedInfos = GameDatas::current().unlockableSavedInfosDictionary.At(m_key);
     UnlockableSavedInfos& record = *linkedSavedInfos;
+    KeepCostsWithinPrice(record);
     record.onStateChanged.Add(this, &CurrenciesUnlockerInteractable::OnUnlockableStateChanged);
     record.onCurrentLevelChanged.Add(this, &CurrenciesUnlockerInteractable::OnCurrentLevelChanged);
     onAnyUnlockDone.Add(this, &CurrenciesUnlockerInteractable::UnlockNextStructure);
@@ -112,6 +113,22 @@ void CurrenciesUnlockerInteractable::Init() {
     } else if (record.CurrentLevel() > interactLevel) {
         onSurpassedFromLoad();
     }
+}
+
+void CurrenciesUnlockerInteractable::KeepCostsWithinPrice(UnlockableSavedInfos& record) const {
+    // The level on sale costs this unlocker's price, so what is still owed can be no more, whatever the save says.
+    if (!IsFocused() || record.State() == UnlockableState::Renovation)
+        return;
+    CurrencyTable& costs = *record.CurrentCosts();
+    CurrencyTable kept;
+    for (const auto& [type, amount] : costs) {
+        if (const uint64_t* price = defaultCurrenciesCost->Find(type))
+            kept.Add(type, std::min(amount, *price));
+    }
+    if (kept == costs)
+        return;
+    Log::Warning(this, "The saved costs of {} are more than its price; they are brought down to it.", m_key);
+    costs = kept;
 }
 
 void CurrenciesUnlockerInteractable::InitZone() {

@@ -82,6 +82,8 @@ protected:
 private:
     Routine SetUpRecord();
     std::shared_ptr<UnlockableSavedInfos> MakeRecord() const;
+    /// Brings saved costs that a player could never pay down to the price.
+    void KeepCostsWithinPrice(UnlockableSavedInfos& record) const;
     void UnlockNextStructure(const std::string& currentProgressionIndex, const std::string& currentUnlockKey);
     void OnCurrencyCostChanged(const CurrencyTable& costs);
     void FlyPaidGoods(Entity& payer, CurrencyType type) const;

@@ -3,6 +3,11 @@
 #include "engine/platform/Files.h"
 #include "support/GameTest.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
 namespace Zorvik {
 namespace {
 
@@ -75,11 +80,14 @@ TEST_F(SaveFileTest, AnOlderFileWrittenByHandLoadsAndIsCompleted) {
     EXPECT_EQ(Datas().currentMapIndex, 0);
     EXPECT_EQ(Datas().FindRecord("Mill")->State(), UnlockableState::Renovation);
     EXPECT_TRUE(Datas().FindRecord("Mill")->CurrentCosts()->empty());
-    EXPECT_EQ(Datas().FindRecord("Coop")->CurrentLevel(), 0u);
+    // An empty record would hold its station at "not offered"; without one, the station makes its own.
+    EXPECT_EQ(Datas().FindRecord("Coop"), nullptr);
 }
 
-TEST_F(SaveFileTest, ADamagedFileIsSetAsideAndChangesNothing) {
-    const auto with = [](const std::string& field) { return Nrbf::WrapString(R"({"retention":9,)" + field + "}"); };
+TEST_F(SaveFileTest, ADamagedFileIsSetAsideUnderANameOfItsOwnAndThePreviousSaveIsLoaded) {
+    const auto with = [](const std::string& field) {
+        return Nrbf::WrapString(R"({"retention":9,"currencies":{"keys":[],"values":[]},)" + field + "}");
+    };
     std::string longList;
     for (int i = 0; i < 100'000; ++i)
         longList += fmt::format("{},", i);
@@ -94,30 +102,88 @@ TEST_F(SaveFileTest, ADamagedFileIsSetAsideAndChangesNothing) {
         {Nrbf::WrapString("[]"), "not an object"},
         {with(R"("x":)" + std::string(100'000, '[')), "too deeply"},
         {with(R"("lastWorldSave":{"keys":[)" + longList + "0]}"), "too many"},
-        {with(R"("sessionCount":[3])"), "wrong value"},
-        {with(R"("sessionCount":99999999999)"), "wrong value"},
-        {with(R"("currencies":{"keys":[2],"values":[-1]})"), "wrong value"},
-        {with(R"("currencies":{"keys":[29],"values":[1]})"), "wrong value"},
-        {with(R"("currencies":{"keys":[2,2],"values":[1,1]})"), "twice"},
-        {with(R"("currencies":{"keys":[2,3,4],"values":[1,1]})"), "3 keys and 2 values"},
+        {Nrbf::WrapString(R"({"retention":9,"currencies":7})"), "no 'currencies'"},
+        {Nrbf::WrapString(R"({"retention":9,"currencieq":{"keys":[2],"values":[8]}})"), "no 'currencies'"},
+        {with(R"("upgradeLevelr":{"keys":[],"values":[]})"), "'upgradeLevels' is missing and 'upgradeLevelr'"},
+        {with(R"("app":{"musicVolume":1,"sfxVolumf":1})"), "'sfxVolume' is missing"},
     };
     Datas().AddCurrency(Wood, 7);
-    const std::optional<std::string> before = GameDatas::DatasToJson(&Datas());
-    for (const auto& [bytes, message] : cases) {
+    Datas().Save();
+    Datas().AddCurrency(Wood, 1);
+    Datas().Save();
+    const std::string previous = ReadFile(".prev");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [bytes, message] = cases[i];
         SCOPED_TRACE(message);
         Files::WriteAtomically(SavePath(), bytes);
+        GameDatas::trouble = std::string();
         Datas().Load();
         EXPECT_EQ(TakeErrors(message), 1);
-        EXPECT_EQ(GameDatas::DatasToJson(&Datas()), before);
+        EXPECT_EQ(Balance(Wood), 7u);
         EXPECT_EQ(ReadFile(), "missing");
-        EXPECT_TRUE(ReadFile(".bad") == bytes);
+        EXPECT_EQ(ReadFile(".prev"), previous);
+        const std::string aside = i == 0 ? ".bad" : fmt::format(".{}.bad", i + 1);
+        EXPECT_TRUE(ReadFile(aside) == bytes);
+        EXPECT_EQ(*GameDatas::trouble,
+                  fmt::format("The save is damaged (kept as product.sav{}); the save before it is loaded.", aside));
+    }
+    // With the previous save damaged too, both are kept and a new game begins.
+    Files::WriteAtomically(SavePath(), "");
+    Files::WriteAtomically(SavePath().string() + ".prev", "");
+    Datas().Load();
+    EXPECT_EQ(TakeErrors("ends too early"), 2);
+    EXPECT_EQ(Balance(Wood), 0u);
+    EXPECT_EQ(ReadFile(".prev.bad"), "");
+    EXPECT_THAT(*GameDatas::trouble, testing::EndsWith("a new game begins."));
+}
+
+TEST_F(SaveFileTest, AValueThatCannotBeUsedIsMendedAndTheRestOfTheSaveKept) {
+    const auto with = [](const std::string& fields) {
+        return Nrbf::WrapString(R"({"retention":9,"currencies":{"keys":[2,3],"values":[5,6]})" + fields + "}");
+    };
+    const struct {
+        std::string bytes;
+        const char* warning;
+        std::function<bool()> isMended;
+    } cases[] = {
+        {with(R"(,"sessionCount":[3])"), "sessionCount: expected a plain value",
+         [] { return Datas().sessionCount == 0; }},
+        {with(R"(,"sessionCount":99999999999)"), "it is now 2147483647",
+         [] { return Datas().sessionCount == std::numeric_limits<int>::max(); }},
+        {with(R"(,"app":{"musicVolume":4,"sfxVolume":-2})"), "musicVolume: 4 is out of range",
+         [] { return Datas().app.musicVolume == 1 && Datas().app.sfxVolume == 0; }},
+        {Nrbf::WrapString(R"({"currencies":{"keys":[2,3,27],"values":[-1,1.5,1e30]}})"), "found '1.5'; it is now 1",
+         [] { return Balance(Wood) == 0 && Balance(Stone) == 1 && Balance(MoneyWorld001) == UINT64_MAX; }},
+        {Nrbf::WrapString(R"({"currencies":{"keys":[99,0,2],"values":[4,1,5]}})"), "'99' is not one of",
+         [] { return Balance(Wood) == 5; }},
+        {Nrbf::WrapString(R"({"currencies":{"keys":[2,2,3],"values":[1,3,6]}})"), "the key 2 is stored twice",
+         [] { return Balance(Wood) == 1 && Balance(Stone) == 6; }},
+        {Nrbf::WrapString(R"({"currencies":{"keys":[2,3,4],"values":[1,6]}})"), "3 keys and 2 values",
+         [] { return Balance(Wood) == 1 && Balance(Stone) == 6 && Balance(CurrencyType(4)) == 0; }},
+        {with(R"(,"retired":{"keys":[1]},"progressionLevel":4)"), "", [] { return Datas().progressionLevel == 4; }},
+        {with("").substr(0, with("").size() - 1), "", [] { return Balance(Stone) == 6; }},
+    };
+    for (const auto& [bytes, warning, isMended] : cases) {
+        SCOPED_TRACE(warning);
+        Files::WriteAtomically(SavePath(), bytes);
+        Datas().sessionCount = 0;
+        Datas().Load();
+        if (*warning)
+            EXPECT_EQ(TakeLog(LogLevel::Warning, warning), 1);
+        else
+            EXPECT_EQ(TakeLog(LogLevel::Warning, "product.sav"), 0);
+        TakeLog(LogLevel::Warning, "");
+        EXPECT_TRUE(isMended());
+        EXPECT_TRUE(ReadFile() == bytes);
+        EXPECT_EQ(*GameDatas::trouble, "");
     }
 }
 
-TEST_F(SaveFileTest, EveryTruncationIsRefusedAndEveryFlippedByteLeavesAUsableSave) {
+TEST_F(SaveFileTest, EveryTruncationButOfTheEndMarkIsRefusedAndEveryFlippedByteLeavesAUsableSave) {
     Datas().Save();
     const std::string file = ReadFile();
-    for (size_t at = 0; at < file.size(); ++at) {
+    EXPECT_EQ(Nrbf::UnwrapString(file.substr(0, file.size() - 1)), Nrbf::UnwrapString(file));
+    for (size_t at = 0; at + 1 < file.size(); ++at) {
         EXPECT_THROW(Nrbf::UnwrapString(file.substr(0, at)), std::runtime_error) << at;
         std::string flipped = file;
         flipped[at] = char(flipped[at] ^ (1 << at % 8));
@@ -128,20 +194,92 @@ TEST_F(SaveFileTest, EveryTruncationIsRefusedAndEveryFlippedByteLeavesAUsableSav
     EXPECT_GT(TakeErrors(""), 0);
 }
 
-TEST_F(SaveFileTest, AFolderThatCannotBeWrittenIsReportedAndPlayGoesOn) {
+TEST_F(SaveFileTest, ASaveThatCannotBeWrittenIsShownToThePlayerAndLeavesTheFileAsItWas) {
+    Datas().AddCurrency(Wood, 3);
+    Datas().Save();
+    const std::string saved = ReadFile();
+    const std::filesystem::path inTheWay = SavePath().string() + "." + std::to_string(getpid()) + ".tmp";
+    const std::pair<const char*, std::function<void(bool)>> ways[] = {
+        {"Is a directory", [&](bool isOn) { isOn ? create_directory(inTheWay) : remove(inTheWay); }},
+        {"File too large",
+         [](bool isOn) {
+             // A limit on the size of files stands in for a full disk.
+             static rlimit limit{};
+             if (isOn)
+                 getrlimit(RLIMIT_FSIZE, &limit);
+             const rlimit tight{100, limit.rlim_max};
+             std::signal(SIGXFSZ, isOn ? SIG_IGN : SIG_DFL);
+             setrlimit(RLIMIT_FSIZE, isOn ? &tight : &limit);
+         }},
+    };
+    GameDatas::onAfterSave.AddStatic([] { ADD_FAILURE() << "A failed save was announced as done."; });
+    for (const auto& [reason, block] : ways) {
+        SCOPED_TRACE(reason);
+        block(true);
+        Datas().AddCurrency(Wood, 1);
+        m_engine->SetFocused(false);
+        m_engine->SetFocused(true);
+        block(false);
+        EXPECT_EQ(
+            TakeErrors(fmt::format("The game could not be saved. Could not write {}: {}", SavePath().string(), reason)),
+            2);
+        EXPECT_EQ(*GameDatas::trouble, fmt::format("The game cannot be saved: {}.", reason));
+        EXPECT_TRUE(ReadFile() == saved);
+    }
+    GameDatas::onAfterSave.Clear();
+    Datas().Save();
+    EXPECT_EQ(*GameDatas::trouble, "");
+}
+
+TEST_F(SaveFileTest, AFolderThatCannotBeMadeIsReportedAndPlayGoesOn) {
     Stop();
     remove_all(m_dataFolder);
     Files::WriteAtomically(m_dataFolder, "A file is in the folder's place.");
     Reboot();
-    GameDatas::onAfterSave.AddStatic([] { ADD_FAILURE() << "A failed save was announced as done."; });
     m_engine->SetFocused(false);
     EXPECT_EQ(TakeErrors("The game could not be saved"), 1);
+    EXPECT_THAT(*GameDatas::trouble, StartsWith("The game cannot be saved: "));
 
     Datas().AddCurrency(Wood, 2);
     StepSeconds(1);
     EXPECT_EQ(Balance(Wood), 2u);
     Stop();
     TakeErrors(m_dataFolder.string());
+}
+
+TEST_F(SaveFileTest, ASaveThatCannotBeReadIsNeverWrittenOver) {
+    Datas().AddCurrency(Wood, 3);
+    Datas().Save();
+    Stop();
+    const std::string previous = ReadFile(".prev");
+    // A loop of links cannot be read even by the superuser, whom no permission stops.
+    std::filesystem::remove(SavePath());
+    std::filesystem::create_symlink(SavePath().filename().string() + ".loop", SavePath());
+    std::filesystem::create_symlink(SavePath().filename(), SavePath().string() + ".loop");
+    Reboot();
+    EXPECT_EQ(TakeErrors(fmt::format("Could not read {}: Too many levels of symbolic links", SavePath().string())), 1);
+    EXPECT_EQ(*GameDatas::trouble,
+              "The save cannot be read (left where it is, and not saved over); the save before it is "
+              "loaded. Nothing will be saved until it is mended.");
+    EXPECT_EQ(Balance(Wood), 3u);
+    Datas().AddCurrency(Wood, 1);
+    Stop();
+    EXPECT_TRUE(std::filesystem::is_symlink(SavePath()));
+    EXPECT_EQ(ReadFile(".prev"), previous);
+}
+
+TEST_F(SaveFileTest, ALinkedSaveStaysALinkAndItsTargetIsReplaced) {
+    Stop();
+    const std::filesystem::path target = m_dataFolder / "kept" / "real.sav";
+    create_directories(target.parent_path());
+    std::filesystem::remove(SavePath());
+    std::filesystem::create_symlink(target, SavePath());
+    Reboot();
+    Datas().AddCurrency(Wood, 4);
+    Reboot();
+    EXPECT_TRUE(std::filesystem::is_symlink(SavePath()));
+    EXPECT_EQ(Balance(Wood), 4u);
+    EXPECT_EQ(Nrbf::UnwrapString(ReadFile()), Nrbf::UnwrapString(*Files::Read(target, SIZE_MAX / 2)));
 }
 
 TEST_F(SaveFileTest, CurrencyEventsComeInOrderAndABalanceStopsAtZero) {

@@ -34,7 +34,9 @@ TEST(SheetCells, HoldAStructuresLevelsInOrder) {
     EXPECT_EQ(second.DefaultOutput().amount, 3);
     EXPECT_EQ(second.DefaultOutput().conversionDuration, 4.5f);
     EXPECT_THROW(levels[0].DefaultInput(), std::out_of_range);
-    EXPECT_THROW(StructuresUpgrades::RowOf(levels, 0), std::out_of_range);
+    EXPECT_EQ(&StructuresUpgrades::RowOf(levels, 0), &levels.front());
+    EXPECT_EQ(&StructuresUpgrades::RowOf(levels, 99), &levels.back());
+    EXPECT_THROW(StructuresUpgrades::RowOf({}, 1), std::out_of_range);
     for (const char* text : {"Egg-1-1-1", "Eg-1-1-1/", "Egg-1-1/", "Egg-1-1-1_Egg-2-2-2/"})
         EXPECT_THROW(StructureUpgrade::ParseLevels(text), std::invalid_argument) << text;
 }

@@ -4,6 +4,7 @@
 #include "engine/platform/QuitSignals.h"
 #include "support/EngineTest.h"
 
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -49,6 +50,16 @@ TEST_F(PlatformTest, TheDataFolderFollowsTheDesktopsRules) {
     EXPECT_EQ(folderWith("/data"), "/data/dustmeadow");
     EXPECT_THAT(folderWith("relative"), testing::EndsWith("/.local/share/dustmeadow"));
     unsetenv("XDG_DATA_HOME");
+    // Without HOME the save goes to the user's home all the same, never under the working folder.
+    const std::string home = std::string(getpwuid(getuid())->pw_dir) + "/.local/share/dustmeadow";
+    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    for (const char* without : {"", "relative"}) {
+        setenv("HOME", without, 1);
+        EXPECT_EQ(Files::DefaultDataFolder().string(), home) << without;
+    }
+    unsetenv("HOME");
+    EXPECT_EQ(Files::DefaultDataFolder().string(), home);
+    setenv("HOME", savedHome.c_str(), 1);
 }
 
 TEST_F(PlatformTest, TerminationSignalsAskForAQuitEvenWhenRepeated) {

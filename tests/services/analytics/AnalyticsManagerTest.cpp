@@ -135,5 +135,15 @@ TEST_F(AnalyticsManagerTest, TheJournalKeepsItsNewestLinesWithinItsSize) {
     EXPECT_THAT(events.back(), testing::StartsWith("299 "));
 }
 
+TEST_F(AnalyticsManagerTest, OnANearlyFullDiskTheJournalStopsAndLeavesTheRoomToTheSave) {
+    AnalyticsJournal::Get().Write("test", "before");
+    AnalyticsJournal::Get().roomForTheSave = *Files::FreeSpace(m_dataFolder);
+    AnalyticsJournal::Get().Write("test", "full");
+    AnalyticsJournal::Get().roomForTheSave = AnalyticsJournal::kRoomForTheSave;
+    AnalyticsJournal::Get().Write("test", "after");
+    EXPECT_EQ(TakeLog(LogLevel::Warning, "nearly full"), 1);
+    EXPECT_THAT(TakeEvents("test"), testing::ElementsAre(testing::StartsWith("before")));
+}
+
 } // namespace
 } // namespace Zorvik
