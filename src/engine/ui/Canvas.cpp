@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/render/Screen.h"
+#include "engine/render/View.h"
 #include "engine/ui/CanvasSystem.h"
 
 namespace Zorvik {
@@ -41,6 +42,12 @@ void Canvas::FitToScreen() const {
     rect.SetSizeDelta(ScreenSize());
     rect.SetLocalScale(ScreenScale());
     rect.SetPosition(Vec3(Vec2(Screen::size()) * 0.5f, 0));
+}
+
+Vec3 Canvas::ClearanceShift(const View& view) const {
+    if (clearance <= 0)
+        return Vec3(0);
+    return view.up * m_shownShift * view.MetresPerPixel(GetTransform().Position());
 }
 
 void Canvas::OnCreate() {

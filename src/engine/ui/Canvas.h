@@ -4,6 +4,8 @@
 
 namespace Zorvik {
 
+struct View;
+
 enum class CanvasMode { Screen, World };
 
 /// Draws the graphics under it, parents first and siblings in order. While it is disabled they are neither drawn nor
@@ -29,6 +31,8 @@ public:
     float ScaleFactor() const { return IsOnScreen() ? ScreenScale() : 1.0f; }
     /// Covers the screen, if it is the root of a screen canvas.
     void FitToScreen() const;
+    /// How far, in the world, its clearance moves it as the view sees it: where it is drawn, less where it is.
+    Vec3 ClearanceShift(const View& view) const;
 
     /// Only the root's counts.
     CanvasMode mode = CanvasMode::Screen;

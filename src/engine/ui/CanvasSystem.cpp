@@ -131,10 +131,8 @@ void CanvasSystem::DrawWorld(const View& view) {
     for (const Layer& layer : Layers(&view)) {
         const Canvas& canvas = *layer.canvas;
         const Vec3 position = canvas.GetTransform().Position();
-        const Vec3 shift =
-            canvas.clearance > 0 ? view.up * canvas.m_shownShift * view.MetresPerPixel(position) : Vec3(0);
         Batch().depthTest = !layer.isOnTop;
-        PaintCanvas(canvas, Batch(), PixelsPerMetre(view, position), shift);
+        PaintCanvas(canvas, Batch(), PixelsPerMetre(view, position), canvas.ClearanceShift(view));
     }
     Batch().Flush(view.viewProjection);
 }

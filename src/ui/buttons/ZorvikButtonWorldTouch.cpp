@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/windows/UIManager.h"
 #include "world/input/InputManager.h"
@@ -27,15 +28,23 @@ void ZorvikButtonWorldTouch::OnCreate() {
 }
 
 // The button's pivot is rarely its middle, and the collider's centre is given from the pivot: left as written, a
-// button anchored by its bottom edge would take touches only on its lower half.
+// button anchored by its bottom edge would take touches only on its lower half. And a bubble that makes way for
+// another is drawn up or down the screen from where it stands, so the collider goes where it is drawn.
 void ZorvikButtonWorldTouch::FitCollider() const {
     const Ref<BoxCollider> box = m_collider.As<BoxCollider>();
     const RectTransform* rect = RectTransform::Of(GetObject());
     if (!box || !rect)
         return;
     const Rect area = rect->LocalRect();
-    box->SetCenter(Vec3(area.Center(), box->Center().z));
-    box->SetSize(Vec3(area.Size(), box->Size().z));
+    Vec3 shift(0);
+    const Canvas* canvas = Canvas::RootOf(GetObject());
+    if (const Ref<Camera> camera = Camera::Main(); camera && canvas)
+        shift = rect->InverseTransformDirection(canvas->ClearanceShift(camera->view())) / rect->WorldScale();
+    const Vec3 center = Vec3(area.Center(), box->Center().z) + Vec3(shift.x, shift.y, 0);
+    if (center != box->Center())
+        box->SetCenter(center);
+    if (const Vec3 size(area.Size(), box->Size().z); size != box->Size())
+        box->SetSize(size);
 }
 
 void ZorvikButtonWorldTouch::OnDestroy() {

@@ -15,6 +15,7 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnLateUpdate() override { FitCollider(); }
 
 private:
     static constexpr float m_raycastMaxDistance = 999;

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Rendering.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RoundedImage.h"
 #include "engine/ui/Text.h"
@@ -209,6 +210,32 @@ TEST_F(ButtonsInTheGame, OneWorldButtonCannotUnhookAnother) {
     Tap(left->GetObject());
     Tap(right->GetObject());
     EXPECT_EQ(clicks, "LRR");
+}
+
+// Bubbles at one place make way for each other: the later one is drawn up the screen from where it stands.
+TEST_F(ButtonsInTheGame, AWorldButtonThatMakesWayForAnotherBubbleTakesTouchesWhereItIsDrawn) {
+    const Vec3 place = Camera::Main()->GetTransform().TransformPoint({0, 0, 30});
+    Spawn("{base: ui/kit/world_canvas, children: [{name: Sign, rect: {size: 200}, components: [Image]}]}")
+        .GetTransform()
+        .SetPosition(place);
+    SceneObject& bubble = Spawn("{base: ui/kit/world_canvas, children: [base: ui/kit/world_button]}");
+    bubble.GetTransform().SetPosition(place);
+    const auto button = bubble.GetComponentInChildren<ZorvikButton>();
+    int clicks = 0;
+    button->onClick.Add(button, [&clicks] { ++clicks; });
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        Rendering::CaptureFrame();
+    }
+    const Vec3 shift = bubble.GetComponent<Canvas>()->ClearanceShift(Camera::Main()->view());
+    ASSERT_GT(glm::length(shift), 1);
+
+    Step();
+    const RectTransform& rect = button->GetRect();
+    for (const Vec2 place : {Vec2(0.5f, 0.1f), Vec2(0.5f, 0.9f)})
+        Tap(Vec2(Camera::Main()->WorldToScreenPoint(
+            rect.TransformPoint(Vec3(glm::mix(rect.LocalRect().min, rect.LocalRect().max, place), 0)) + shift)));
+    EXPECT_EQ(clicks, 2);
 }
 
 } // namespace
