@@ -14,6 +14,8 @@ void TakeVideoOffer(ZorvikButton& button, const Callback<RewardedVideoEvent>& on
         return AdsManager::ShowRewardedVideo(onEvent, placement);
     button.SetFakeRVAlreadyUsed(true);
     button.UpdateAdDisplay();
+    // From now on a press starts a video: the taps that follow the free one are not meant for it.
+    button.SettleUnderFinger();
     onEvent(RewardedVideoEvent::Rewarded);
 }
 

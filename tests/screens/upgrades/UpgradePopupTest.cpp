@@ -341,7 +341,11 @@ TEST_F(Upgrades, AHireContainerTakesFiveOrItsOneFreeVideo) {
     Step(2);
     Tap(container, 2);
     EXPECT_EQ(Balance(MoneyWorld001), 4u);
-    Tap(container);
+    // The free use turns the button into one that starts a video: the rest of the burst must not.
+    for (int tap = 0; tap < 4; ++tap) {
+        Gestures::Tap(Gestures::ScreenPointOf(container));
+        StepSeconds(0.1);
+    }
     EXPECT_FALSE(AdsManager::isWatchingAd());
     StepSeconds(1.5);
     EXPECT_THAT(notices, testing::ElementsAre(false, true, false, false, true));
