@@ -21,7 +21,8 @@
 namespace Zorvik {
 namespace {
 
-constexpr float kCentimetresPerMetre = 100;
+/// Square metres that two areas on the ground may share and still count as side by side.
+constexpr float kLeastOverlap = 0.01f;
 
 std::string Area(const Rect& area) {
     return fmt::format("x {:.2f} to {:.2f}, z {:.2f} to {:.2f}", area.min.x, area.max.x, area.min.y, area.max.y);
@@ -33,6 +34,17 @@ std::string Units(const Rect& area) {
 
 Rect Union(const Rect& one, const Rect& other) {
     return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
+
+/// The area that the four corners of a rectangle take once each is moved by `move`.
+template <class Move>
+Rect MovedArea(const Rect& rect, const Move& move) {
+    std::optional<Rect> area;
+    for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+        const Vec2 point = move(corner);
+        area = area ? Union(*area, {point, point}) : Rect{point, point};
+    }
+    return *area;
 }
 
 float OverlapArea(const Rect& one, const Rect& other) {
@@ -52,7 +64,7 @@ std::string PathIn(const SceneObject& object, const SceneObject& root) {
 /// first of them, with the number of the others.
 class Findings {
 public:
-    ~Findings() {
+    void Tell() const {
         for (const Finding& finding : m_findings) {
             Log::Error("{}{}", finding.text,
                        finding.others > 0 ? fmt::format(" (and {} more like it)", finding.others) : "");
@@ -103,13 +115,9 @@ void WalkButton(const SceneObject& object, const SceneObject& button, const Visi
 /// Where a graphic is, in the units of the button's own rectangle.
 Rect AreaInButton(const Graphic& graphic, const RectTransform& button) {
     const RectTransform& rect = graphic.GetRect();
-    const Rect local = rect.LocalRect();
-    std::optional<Rect> area;
-    for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
-        const Vec2 point(button.InverseTransformPoint(rect.TransformPoint(Vec3(corner, 0))));
-        area = area ? Union(*area, {point, point}) : Rect{point, point};
-    }
-    return *area;
+    return MovedArea(rect.LocalRect(), [&](Vec2 corner) {
+        return Vec2(button.InverseTransformPoint(rect.TransformPoint(Vec3(corner, 0))));
+    });
 }
 
 // A button in the world takes touches on its whole rectangle, through the collider that is fitted to it; one on the
@@ -168,15 +176,12 @@ struct Placed {
     Rect area;
 };
 
-Rect WorldArea(const BoxCollider& box, const Transform& space) {
-    const Rect local = GroundArea(box);
-    std::optional<Rect> area;
-    for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+/// The ground that a box takes, in the x and z of `space`.
+Rect GroundAreaIn(const BoxCollider& box, const Transform& space) {
+    return MovedArea(GroundArea(box), [&](Vec2 corner) {
         const Vec3 point = space.InverseTransformPoint(box.GetTransform().TransformPoint({corner.x, 0, corner.y}));
-        const Vec2 ground(point.x, point.z);
-        area = area ? Union(*area, {ground, ground}) : Rect{ground, ground};
-    }
-    return *area;
+        return Vec2(point.x, point.z);
+    });
 }
 
 void CheckZones(const SceneObject& root, const std::string& templatePath, Findings& findings) {
@@ -190,7 +195,7 @@ void CheckZones(const SceneObject& root, const std::string& templatePath, Findin
             continue;
         const SceneObject* station = StationOf(interactable->GetObject(), root);
         if (!interactable.As<InteractionWorldCanvas>())
-            triggers.push_back({&zone->GetObject(), station, WorldArea(*box, root.GetTransform())});
+            triggers.push_back({&zone->GetObject(), station, GroundAreaIn(*box, root.GetTransform())});
         const std::optional<Rect> area = marking ? GroundMarkingArea(*marking, zone->GetTransform()) : std::nullopt;
         if (!area)
             continue;
@@ -204,7 +209,7 @@ void CheckZones(const SceneObject& root, const std::string& templatePath, Findin
     for (const Placed& marking : markings) {
         for (const Placed& trigger : triggers) {
             const float overlap = OverlapArea(marking.area, trigger.area);
-            if (marking.station == trigger.station || overlap < 1 / kCentimetresPerMetre)
+            if (marking.station == trigger.station || overlap < kLeastOverlap)
                 continue;
             findings.Add(templatePath, *marking.object,
                          fmt::format("this marking, of {}, lies over {:.2f} m2 of the trigger of {}, of {}",
@@ -226,6 +231,7 @@ void CheckReach(const Content& content) {
             CheckButton(*button, path, findings);
         CheckZones(*root, path, findings);
     }
+    findings.Tell();
 }
 
 } // namespace Zorvik
