@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/windows/UIManager.h"
+#include "world/input/InputArea.h"
 #include "world/input/InputManager.h"
 #include "world/input/TouchInput.h"
 
@@ -65,10 +66,12 @@ void ZorvikButtonWorldTouch::OnInteractableChange(bool interactable) {
         TouchInput::onTouchDown.RemoveStatic(&OnTouchDown);
 }
 
+// A touch that a control of the screen took, such as the mission card over a bubble, is not one for the world.
 void ZorvikButtonWorldTouch::OnTouchDown() {
     const Ref<Camera> camera = Camera::Main();
     const Ref<UIManager> windows = UIManager::Instance();
-    if (!camera || (windows && windows->HaveAnActivePopup()))
+    const Ref<InputArea> area = InputManager::inputArea();
+    if (!camera || (windows && windows->HaveAnActivePopup()) || (area && !area->isMoving()))
         return;
     const Ray ray = camera->ScreenPointToRay(InputManager::touch()->position());
     const std::optional<RayHit> hit = Physics::Raycast(ray, m_raycastMaxDistance, m_layerMask);

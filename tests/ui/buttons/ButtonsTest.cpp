@@ -238,5 +238,27 @@ TEST_F(ButtonsInTheGame, AWorldButtonThatMakesWayForAnotherBubbleTakesTouchesWhe
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(ButtonsInTheGame, AWorldButtonUnderAControlOfTheScreenLeavesTheTouchToIt) {
+    SceneObject& bubble = Spawn("{base: ui/kit/world_canvas, children: [base: ui/kit/world_button]}");
+    bubble.GetTransform().SetPosition(Camera::Main()->GetTransform().TransformPoint({0, 0, 30}));
+    const auto world = bubble.GetComponentInChildren<ZorvikButton>();
+    StepSeconds(0.1);
+    const Vec2 point = ScreenPointOf(world->GetObject());
+    const auto screen = Spawn<ZorvikButton>(fmt::format(
+        "{{rect: {{}}, components: [Canvas: {{sortOrder: 200}}, Raycaster, UICanvasParent], children: [{{base: "
+        "ui/kit/button, rect: {{anchor: BottomLeft, pivot: 0.5, position: [{}, {}]}}}}]}}",
+        point.x / Canvas::ScreenScale(), point.y / Canvas::ScreenScale()));
+    std::string clicks;
+    world->onClick.Add(world, [&clicks] { clicks += "W"; });
+    screen->onClick.Add(screen, [&clicks] { clicks += "S"; });
+    StepSeconds(0.1);
+    Tap(point);
+    EXPECT_EQ(clicks, "S");
+
+    screen->GetObject().SetActive(false);
+    Tap(point);
+    EXPECT_EQ(clicks, "SW");
+}
+
 } // namespace
 } // namespace Zorvik
