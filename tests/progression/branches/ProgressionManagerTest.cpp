@@ -132,6 +132,9 @@ TEST_F(ProgressionBranches, CheckFindsWhatWouldStrandAPlayer) {
         {"  - name: Progression",
          "  - {base: scenery/solid, with: {model: props/barrel}, position: [-1, 0, 12]}\n  - name: Progression",
          "Mill/Building and World/Solid leave 1.00 m between them"},
+        {"  - name: Progression",
+         "  - {base: scenery/solid, with: {model: props/barrel}, position: [-1, 0, 19.15]}\n  - name: Progression",
+         "World/Solid and the edge of World/Land leave 0.50 m between them"},
     };
     const auto mistakesIn = [&](std::string_view world) {
         std::string mistakes;
