@@ -137,6 +137,11 @@ Bot::Bot(Session& session, PlayOptions options)
     m_farmhand.secondsLeft = [this] {
         return m_options.restartEvery > 0 ? m_nextRestart - m_session.GameSeconds() : HUGE_VAL;
     };
+    if (m_options.isHumanHand) {
+        m_human = std::make_unique<HumanHand>(m_fingers, m_farmhand, session.Options().seed);
+        m_fingers.SetAim(m_human.get());
+        m_farmhand.stance = m_human.get();
+    }
 }
 
 Report Bot::Play() {
@@ -183,6 +188,8 @@ void Bot::Frame() {
         throw Rethink();
     }
     m_session.Frame();
+    if (m_human && Session::IsInWorld())
+        m_human->Watch(m_session.GameSeconds());
     if (m_isFollowingMissions)
         Observe();
     if (IsFinished() || (m_assumed && IsTimeToLook(m_assumed->map) && *m_assumed != Situation::Now()))
@@ -263,10 +270,16 @@ void Bot::Think() {
     if (AnswerScreens())
         return;
     m_assumed = Situation::Now();
+    // A person takes a moment to see what has changed.
+    if (m_human && m_assumed != std::exchange(m_seen, m_assumed))
+        m_fingers.Ponder();
     const Ref<MissionController> quest = RunningQuest();
-    if (quest && quest->HasMissionEvent())
+    if (quest && quest->HasMissionEvent() && m_human && m_human->FollowGuidance(*quest))
+        return;
+    if (quest && quest->HasMissionEvent()) {
+        const HumanHand::Alone alone(m_human.get());
         Pursue(*quest);
-    else if (WorldToPlay() != GameDatas::current().currentMapIndex)
+    } else if (WorldToPlay() != GameDatas::current().currentMapIndex)
         TapMapButton();
     else
         m_fingers.Wait(0.25);
@@ -282,10 +295,12 @@ bool Bot::AnswerScreens() {
         return false;
 
     // Long enough to see what it is.
-    m_fingers.Wait(0.5);
+    m_fingers.Ponder();
     if (AdsManager::isWatchingAd())
         return true;
-    if (IsHandShown()) {
+    if (IsHandShown() && m_human) {
+        m_human->TapHand();
+    } else if (IsHandShown()) {
         const Vec2 point(World::Get().FindFirst<HandHotSpot>()->GetTransform().Position());
         const Ref<Graphic> front = FindGraphicAt(point);
         const Ref<ZorvikButton> button = front ? front->GetComponentInParent<ZorvikButton>() : nullptr;
@@ -402,19 +417,22 @@ Report Bot::MakeReport() const {
     for (const WorldFigures& world : m_worlds)
         worlds.push_back({{"game_seconds", Round(world.seconds)}, {"completion", world.completion}});
     const auto tenths = [](double seconds) { return Round(seconds * 10) / 10; };
-    return {{
-                {"complete", m_missionsDone == m_missionsTotal},
-                {"missions_done", std::max(m_missionsDone, 0)},
-                {"missions_total", m_missionsTotal},
-                {"game_seconds", tenths(m_session.GameSeconds())},
-                {"wall_seconds", tenths(m_session.WallSeconds())},
-                {"first_sale_seconds", m_firstSale ? nlohmann::ordered_json(tenths(*m_firstSale)) : nullptr},
-                {"longest_mission_seconds", tenths(m_longestMission)},
-                {"worlds", worlds},
-                {"errors", m_session.ErrorCount()},
-                {"state_hash", m_session.SaveHash()},
-            },
-            IsFinished() && m_session.ErrorCount() == 0};
+    Report report{{
+                      {"complete", m_missionsDone == m_missionsTotal},
+                      {"missions_done", std::max(m_missionsDone, 0)},
+                      {"missions_total", m_missionsTotal},
+                      {"game_seconds", tenths(m_session.GameSeconds())},
+                      {"wall_seconds", tenths(m_session.WallSeconds())},
+                      {"first_sale_seconds", m_firstSale ? nlohmann::ordered_json(tenths(*m_firstSale)) : nullptr},
+                      {"longest_mission_seconds", tenths(m_longestMission)},
+                      {"worlds", worlds},
+                      {"errors", m_session.ErrorCount()},
+                      {"state_hash", m_session.SaveHash()},
+                  },
+                  IsFinished() && m_session.ErrorCount() == 0};
+    if (m_human)
+        m_human->Report(report.figures);
+    return report;
 }
 
 } // namespace Zorvik

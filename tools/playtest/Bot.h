@@ -2,6 +2,7 @@
 
 #include "playtest/Commands.h"
 #include "playtest/Farmhand.h"
+#include "playtest/HumanHand.h"
 
 namespace Zorvik {
 
@@ -62,6 +63,10 @@ private:
     PlayOptions m_options;
     Fingers m_fingers;
     Farmhand m_farmhand;
+    /// Absent for the bot's own exact hand.
+    std::unique_ptr<HumanHand> m_human;
+    /// What the human hand last took in.
+    std::optional<Situation> m_seen;
     /// Set while an errand runs.
     std::optional<Situation> m_assumed;
     std::string m_errand;

@@ -21,6 +21,8 @@ struct PlayOptions {
     std::filesystem::path shotsFolder;
     /// Prints each errand of the bot.
     bool isVerbose = false;
+    /// Plays with a person's hand, which aims loosely, follows what the guidance shows and sees only what is drawn.
+    bool isHumanHand = false;
 };
 
 /// Lets the bot play from the save to the last mission.

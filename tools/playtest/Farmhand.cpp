@@ -126,8 +126,11 @@ bool IsShort(const MissionTarget& input) {
 
 void Farmhand::StandAt(const Ref<Transform>& place) {
     onErrand("go to " + place->GetObject().Path());
-    WalkTo(place);
+    WalkToUse(*place, place);
     m_fingers.Wait(0.5);
+    // Where nothing came of it, the next visit tries another spot.
+    if (stance)
+        stance->IsWorthStaying();
 }
 
 void Farmhand::Obtain(CurrencyType good, int depth) {
@@ -208,19 +211,40 @@ void Farmhand::WalkTo(const Ref<Transform>& place, float tolerance) {
     const double deadline = Time::RealNow() + kLongestWalk;
     double nextCheck = Time::RealNow() + 1;
     Vec3 checkpoint = Player().GetTransform().Position();
-    while (place && Time::RealNow() < deadline && StepToward(place->Position(), tolerance)) {
-        if (Time::RealNow() < nextCheck)
-            continue;
-        const Vec3 position = Player().GetTransform().Position();
-        // Caught on a corner: wriggle free.
-        if (glm::distance(position, std::exchange(checkpoint, position)) < 0.2f) {
-            const Vec3 aside = Normalized(Flatten(m_chance.OnUnitSphere()));
-            for (int frame = 0; frame < 15; ++frame)
-                m_fingers.Steer(aside);
-        }
-        nextCheck = Time::RealNow() + 1;
-    }
+    while (place && Time::RealNow() < deadline && StepToward(place->Position(), tolerance))
+        Wriggle(checkpoint, nextCheck);
     m_fingers.Lift();
+}
+
+bool Farmhand::WalkToward(Vec3 point, double seconds, float tolerance) {
+    const double deadline = Time::RealNow() + std::min(seconds, kLongestWalk);
+    double nextCheck = Time::RealNow() + 1;
+    Vec3 checkpoint = Player().GetTransform().Position();
+    bool isOnTheWay = true;
+    while (Time::RealNow() < deadline && (isOnTheWay = StepToward(point, tolerance)))
+        Wriggle(checkpoint, nextCheck);
+    m_fingers.Lift();
+    return !isOnTheWay;
+}
+
+void Farmhand::WalkToUse(const Transform& place, const Ref<Transform>& helpersSpot) {
+    if (const std::optional<Vec3> spot = stance ? stance->SpotAt(place) : std::nullopt)
+        WalkToward(*spot, kLongestWalk);
+    else
+        WalkTo(helpersSpot);
+}
+
+void Farmhand::Wriggle(Vec3& checkpoint, double& nextCheck) {
+    if (Time::RealNow() < nextCheck)
+        return;
+    const Vec3 position = Player().GetTransform().Position();
+    // Caught on a corner: wriggle free.
+    if (glm::distance(position, std::exchange(checkpoint, position)) < 0.2f) {
+        const Vec3 aside = Normalized(Flatten(m_chance.OnUnitSphere()));
+        for (int frame = 0; frame < 15; ++frame)
+            m_fingers.Steer(aside);
+    }
+    nextCheck = Time::RealNow() + 1;
 }
 
 bool Farmhand::StepToward(Vec3 point, float tolerance) {
@@ -244,11 +268,14 @@ bool Farmhand::StepToward(Vec3 point, float tolerance) {
 
 void Farmhand::Use(const Ref<AInteractable>& interactable) {
     onErrand("use " + interactable->GetObject().Path());
-    WalkTo(interactable->interactionZone()->interactPosForAI());
+    const Ref<InteractionZone> zone = interactable->interactionZone();
+    WalkToUse(zone->GetTransform(), zone->interactPosForAI());
     const double deadline = Time::RealNow() + kLongestStay;
-    do
+    do {
         m_fingers.Wait(0.25);
-    while (interactable && IsOfUse(*interactable) && Time::RealNow() < deadline);
+        if (stance && zone && !stance->IsWorthStaying())
+            WalkToUse(zone->GetTransform(), zone->interactPosForAI());
+    } while (interactable && IsOfUse(*interactable) && Time::RealNow() < deadline);
 }
 
 void Farmhand::WorkField(FieldsManager& field) {
@@ -360,7 +387,8 @@ bool Farmhand::ServeCustomers() {
         return false;
     const Ref<SellingPoint> counter = line->sellingPoint();
     onErrand("serve at " + counter->Name());
-    WalkTo(counter->cashierZone()->interactionZone()->interactPosForAI());
+    const Ref<InteractionZone> zone = counter->cashierZone()->interactionZone();
+    WalkToUse(zone->GetTransform(), zone->interactPosForAI());
     // The next customer needs a moment to step up.
     constexpr double kPatience = 2.5;
     const double deadline = Time::RealNow() + 2 * kLongestStay;

@@ -48,15 +48,27 @@ void Fingers::Wait(double seconds) const {
     while (Time::RealNow() < end);
 }
 
+void Fingers::Ponder() const {
+    constexpr double kLook = 0.5;
+    Wait(m_aim ? m_aim->Moment() : kLook);
+}
+
 void Fingers::Tap(Vec2 point) {
     Drag(point, point, 0.05);
 }
 
 bool Fingers::Tap(const SceneObject& object) {
-    const std::optional<Vec2> point = Reach(object);
-    if (point)
+    const std::optional<Vec2> point = m_aim ? m_aim->PointOn(object) : Reach(object);
+    if (!point)
+        return false;
+    if (!m_aim) {
         Tap(*point);
-    return point.has_value();
+        return true;
+    }
+    m_aim->OnTapBegin(object);
+    Tap(*point);
+    m_aim->OnTapEnd();
+    return true;
 }
 
 void Fingers::Drag(Vec2 from, Vec2 to, double seconds) {
@@ -83,6 +95,9 @@ void Fingers::Steer(Vec3 direction) {
         Press(stick->Center());
         m_isOnStick = true;
     }
+    if (m_aim)
+        direction = m_aim->Sway(direction);
+    m_push = std::min(glm::length(direction), 1.0f);
     const Vec2 push(glm::dot(direction, CameraManager::AlignToCamera(kRight)),
                     glm::dot(direction, CameraManager::AlignToCamera(kForward)));
     const RectTransform& rect = stick->GetRect();

@@ -9,6 +9,24 @@ namespace Zorvik {
 
 class SceneObject;
 
+/// How a hand picks the points it touches and the time it takes to react. Without one, the fingers press the middle of
+/// what they aim at, and take half a second to look.
+class Aim {
+public:
+    /// Where to touch an object to press it; absent if no part of it can be reached.
+    virtual std::optional<Vec2> PointOn(const SceneObject& object) = 0;
+    /// Seconds before reacting to what has just come up.
+    virtual double Moment() = 0;
+    /// Around a tap meant for an object, to see whether it took it. An end is not told if the tap is broken off.
+    virtual void OnTapBegin(const SceneObject& object) = 0;
+    virtual void OnTapEnd() = 0;
+    /// The way the finger actually pushes the stick, for a way meant.
+    virtual Vec3 Sway(Vec3 direction) = 0;
+
+protected:
+    ~Aim() = default;
+};
+
 /// Touches and keys: all that a tester may do to the game. A gesture runs the frames that it takes.
 class Fingers {
 public:
@@ -19,7 +37,13 @@ public:
     /// Whether a touch on the joystick would reach it.
     static bool CanSteer();
 
+    void SetAim(Aim* aim) { m_aim = aim; }
+    /// Whether the finger is on the stick, and how far it pushes it: 1 is the rim.
+    float Push() const { return m_isOnStick ? m_push : 0; }
+
     void Wait(double seconds) const;
+    /// Looks for a moment at what has just come up.
+    void Ponder() const;
     void Tap(Vec2 point);
     /// False, with nothing done, if it is out of reach.
     bool Tap(const SceneObject& object);
@@ -35,8 +59,10 @@ private:
     void MoveTo(Vec2 point);
 
     std::function<void()> m_frame;
+    Aim* m_aim = nullptr;
     std::optional<Vec2> m_finger;
     bool m_isOnStick = false;
+    float m_push = 0;
 };
 
 } // namespace Zorvik

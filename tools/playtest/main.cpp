@@ -28,6 +28,10 @@ int main(int argc, char** argv) try {
         ->check(CLI::PositiveNumber);
     play->add_option("--shots", playOptions.shotsFolder, "Draw a PNG at each mission and window")->type_name("DIR");
     play->add_flag("--verbose", playOptions.isVerbose, "Tell each errand");
+    std::string hand = "bot";
+    play->add_option("--hand", hand, "bot: exact and all-knowing; human: loose, and led by what is drawn")
+        ->check(CLI::IsMember({"bot", "human"}))
+        ->capture_default_str();
     const CLI::App* monkey = app.add_subcommand("monkey", "Random drags, taps, keys, pauses and restarts");
     const CLI::App* soak = app.add_subcommand("soak", "The monkey with no restarts, while the heap is watched");
     app.add_subcommand("bench", "Measure frames in the busiest places (of a finished game, unless there is a save)");
@@ -37,6 +41,7 @@ int main(int argc, char** argv) try {
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : 1;
     }
+    playOptions.isHumanHand = hand == "human";
     if (monkey->parsed() && seconds->empty())
         options.seconds = kMonkeySeconds;
     if (playOptions.restartEvery > 0 && seconds->empty())

@@ -1,0 +1,307 @@
+#include "playtest/HumanHand.h"
+
+#include "core/economy/Currency.h"
+#include "core/save/GameDatas.h"
+#include "core/utility/VectorExtensions.h"
+#include "engine/Essentials.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "playtest/Survey.h"
+#include "progression/guidance/TaskTutorialUI.h"
+#include "progression/missions/MainQuestManager.h"
+#include "stations/selling/MoneyStackInteractable.h"
+#include "ui/buttons/ZorvikButton.h"
+#include "world/entities/Entity.h"
+#include "world/missions/MissionTarget.h"
+#include "world/movement/AMovementEM.h"
+#include "world/stacks/StackEM.h"
+
+namespace Zorvik {
+namespace {
+
+/// A person takes this long, in seconds, to take in something new.
+constexpr float kQuickest = 0.3f;
+constexpr float kSlowest = 0.6f;
+/// How far a finger drifts off the way it means, in degrees, and how much it wanders in a frame.
+constexpr float kMostDrift = 10;
+constexpr float kDriftStep = 1.5f;
+/// A stick pushed at least this far means to walk; after this long, a farmer who barely moves is held up.
+constexpr float kMeantPush = 0.5f;
+constexpr double kStartingUp = 0.3;
+constexpr float kBarelyMoving = 0.15f;
+/// Without anything happening for this long, standing counts as idle; for this long more, a person tries another
+/// point of the marking; after this many tries, the marking is left alone for a while.
+constexpr double kNothingHappens = 0.5;
+constexpr double kNudgeAfter = 1;
+constexpr int kMostNudges = 2;
+constexpr double kLeftAlone = 10;
+/// How near a marking must lie to what the guidance points at, and how near a button to it, in metres.
+constexpr float kPointedReach = 0.5f;
+constexpr float kButtonReach = 4;
+/// Where nothing is marked, how near is near enough, and how long a leg of a guided walk is, in seconds.
+constexpr float kNear = 2;
+constexpr double kLeg = 1;
+constexpr float kLookAhead = 4;
+/// Pixels around the pointing hand's fingertip in which the button it shows is looked for.
+constexpr float kFingertipReach = 60;
+/// Streaks shorter than these are not told.
+constexpr double kWorthTelling = 1;
+
+Static<bool> isClicked;
+
+void OnClicked() {
+    isClicked = true;
+}
+
+uint64_t Mix(uint64_t hash, uint64_t value) {
+    return (hash ^ value) * 0x100000001B3;
+}
+
+/// The running main quest; null between worlds.
+Ref<MissionController> RunningQuest() {
+    const Ref<MainQuestManager> manager = MainQuestManager::Instance();
+    const Ref<MissionController> quest = manager ? manager->mainQuestController() : nullptr;
+    return quest && quest->IsRunning() ? quest : nullptr;
+}
+
+/// Whether the mission card shows that something is still to be earned or fetched before the target can be used.
+bool MustEarnFirst(const MissionController& quest) {
+    if (std::ranges::any_of(quest.currentCurrencyNeeds, [](const auto& need) { return need->amountNeeded() > 0; }))
+        return true;
+    const MissionInfo& mission = *quest.currentMission->missionInfo;
+    const auto* currency = mission.GetCurrentContext<CurrencyContext>();
+    if (!currency || mission.verb != VerbType::Spend)
+        return false;
+    const CurrencyType good = Currency::Resolve(currency->currencyType);
+    return good == Currency::CurrentWorldMoney() ? GameDatas::current().mainCurrency() == 0
+                                                 : Survey::Carried(good) == 0;
+}
+
+std::string Where(Vec3 point) {
+    return fmt::format("({:.1f}, {:.1f}) in {}", point.x, point.z, Map::Current()->mapID);
+}
+
+} // namespace
+
+HumanHand::HumanHand(Fingers& fingers, Farmhand& farmhand, uint64_t seed)
+    : m_fingers(fingers), m_farmhand(farmhand), m_chance(seed * 0x9E3779B97F4A7C15 + 1) {}
+
+std::optional<Vec2> HumanHand::PointOn(const SceneObject& object) {
+    return Eyes::PointOn(object, m_chance);
+}
+
+double HumanHand::Moment() {
+    return m_chance.Range(kQuickest, kSlowest);
+}
+
+void HumanHand::OnTapBegin(const SceneObject& object) {
+    if (m_tapped)
+        m_tapped->onClick.RemoveStatic(&OnClicked);
+    m_tapped = object.GetComponentInParent<ZorvikButton>();
+    // A greyed button is seen not to work; a tap on it is no surprise.
+    if (m_tapped && !m_tapped->isInteractable())
+        m_tapped = nullptr;
+    if (!m_tapped)
+        return;
+    isClicked = false;
+    m_tapped->onClick.AddStatic(&OnClicked);
+}
+
+void HumanHand::OnTapEnd() {
+    const Ref<ZorvikButton> button = std::exchange(m_tapped, nullptr);
+    if (!button)
+        return;
+    button->onClick.RemoveStatic(&OnClicked);
+    if (isClicked)
+        return;
+    ++m_missedTaps;
+    fmt::print("           a tap on {} did nothing\n", button->GetObject().Path());
+}
+
+Vec3 HumanHand::Sway(Vec3 direction) {
+    m_drift = std::clamp(m_drift + m_chance.Range(-kDriftStep, kDriftStep), -kMostDrift, kMostDrift);
+    return glm::angleAxis(glm::radians(m_drift), kUp) * direction;
+}
+
+std::optional<Vec3> HumanHand::SpotAt(const Transform& place) {
+    const Eyes::Marking marking = Eyes::MarkingOf(place);
+    if (marking.empty()) {
+        m_spot.reset();
+        return std::nullopt;
+    }
+    m_usingUntil = Time::RealNow() + kNudgeAfter;
+    return ChooseSpot(marking);
+}
+
+bool HumanHand::IsWorthStaying() {
+    m_usingUntil = Time::RealNow() + kNudgeAfter;
+    if (m_idleOnSpot < kNudgeAfter)
+        return true;
+    m_idleOnSpot = 0;
+    m_wantsNewSpot = true;
+    return false;
+}
+
+Vec3 HumanHand::ChooseSpot(const Eyes::Marking& marking) {
+    const Vec3 feet = Survey::Player().GetTransform().Position();
+    const bool isSame = m_spot && m_spot->marking.front().canvas == marking.front().canvas;
+    if (!isSame)
+        m_nudges = 0;
+    if (isSame && !std::exchange(m_wantsNewSpot, false) && Eyes::IsOn(marking, feet))
+        return m_spot->point;
+    m_spot = Spot{marking, Eyes::PointOn(marking, m_chance)};
+    return m_spot->point;
+}
+
+void HumanHand::Watch(double now) {
+    const double delta = m_lastNow < 0 ? 0 : now - m_lastNow;
+    m_lastNow = now;
+    const Entity& player = Survey::Player();
+    const Vec3 feet = player.GetTransform().Position();
+    const float moved = glm::length(Flatten(feet - std::exchange(m_lastFeet, feet)));
+
+    const bool isMeantToWalk = m_fingers.Push() >= kMeantPush && player.movement()->allowedToMove();
+    m_pushedFor = isMeantToWalk ? m_pushedFor + delta : 0;
+    const bool isBlocked =
+        m_pushedFor > kStartingUp && moved < kBarelyMoving * player.movement()->GetMaxSpeed() * float(delta);
+    if (isBlocked) {
+        m_blocked += delta;
+        m_blockedStreak += delta;
+    } else if (const double streak = std::exchange(m_blockedStreak, 0); streak >= kWorthTelling) {
+        fmt::print("           held up for {:.1f} s at {}\n", streak, Where(feet));
+    }
+
+    if (const uint64_t happenings = Happenings();
+        happenings != std::exchange(m_lastHappenings, happenings) || Eyes::IsProgressShown()) {
+        m_lastHappening = now;
+        m_nudges = 0;
+    }
+    const bool isIdle = m_spot && Time::RealNow() < m_usingUntil && moved < kBarelyMoving * float(delta) &&
+                        now - m_lastHappening > kNothingHappens && Eyes::IsOn(m_spot->marking, feet);
+    if (isIdle) {
+        m_stoodIdle += delta;
+        m_idleOnSpot += delta;
+        m_idleStreak += delta;
+    } else {
+        m_idleOnSpot = 0;
+        if (const double streak = std::exchange(m_idleStreak, 0); streak >= kWorthTelling)
+            fmt::print("           stood {:.1f} s on {} with nothing happening, at {}\n", streak,
+                       m_spot ? m_spot->marking.front().canvas->GetObject().Path() : "a marking", Where(feet));
+    }
+
+    if (const uint64_t progress = Progress(); progress != std::exchange(m_lastProgress, progress))
+        m_progressAt = now;
+    m_longestWithoutProgress = std::max(m_longestWithoutProgress, now - m_progressAt);
+    if (m_aloneDepth > 0)
+        m_unguided += delta;
+}
+
+void HumanHand::TapHand() {
+    const Ref<HandHotSpot> hand = World::Get().FindFirst<HandHotSpot>();
+    if (!hand)
+        return;
+    const Vec2 tip(hand->GetTransform().Position());
+    Ref<ZorvikButton> button = Eyes::ButtonAt(tip);
+    // The fingertip stops short of what it shows: look around it.
+    for (float reach = kFingertipReach / 2; !button && reach <= kFingertipReach; reach += kFingertipReach / 2) {
+        for (int step = 0; step < 8 && !button; ++step) {
+            const float angle = glm::radians(45.0f * float(step));
+            button = Eyes::ButtonAt(tip + reach * Vec2(std::cos(angle), std::sin(angle)));
+        }
+    }
+    if (button && button->AdButton())
+        m_fingers.Hit(Key::Back);
+    else if (!button || !m_fingers.Tap(button->GetObject()))
+        m_fingers.Tap(tip + Vec2(m_chance.Range(-8.0f, 8.0f), m_chance.Range(-8.0f, 8.0f)));
+}
+
+bool HumanHand::FollowGuidance(const MissionController& quest) {
+    const Ref<MissionTarget> target = quest.CurrentTarget();
+    if (!target || !target->GetTransform().IsChildOf(Map::Current()->GetTransform()) || MustEarnFirst(quest))
+        return false;
+    const Eyes::Guidance seen = Eyes::ReadGuidance();
+    const Vec3 feet = Survey::Player().GetTransform().Position();
+    if (seen.pointedAt) {
+        const Eyes::Marking marking = Eyes::MarkingNear(*seen.pointedAt, kPointedReach);
+        if (!marking.empty())
+            return StandOn(marking);
+        if (TapWorldButtonNear(*seen.pointedAt))
+            return true;
+        // Near enough to use it as the farmhand does, or as near as the way goes.
+        return glm::length(Flatten(*seen.pointedAt - feet)) > kNear &&
+               !m_farmhand.WalkToward(*seen.pointedAt, kLeg, kNear);
+    }
+    return seen.heading && !m_farmhand.WalkToward(feet + *seen.heading * kLookAhead, kLeg);
+}
+
+bool HumanHand::StandOn(const Eyes::Marking& marking) {
+    const double now = Time::RealNow();
+    if (now < m_patientAgainAt && m_spot && m_spot->marking.front().canvas == marking.front().canvas)
+        return false;
+    const Vec3 spot = ChooseSpot(marking);
+    m_usingUntil = now + kNudgeAfter;
+    if (!m_farmhand.WalkToward(spot, kLeg))
+        return true;
+    if (TapWorldButtonNear(spot))
+        return true;
+    if (m_idleOnSpot >= kNudgeAfter) {
+        m_idleOnSpot = 0;
+        m_wantsNewSpot = true;
+        if (++m_nudges > kMostNudges) {
+            m_patientAgainAt = now + kLeftAlone;
+            return false;
+        }
+    }
+    m_fingers.Wait(0.25);
+    return true;
+}
+
+bool HumanHand::TapWorldButtonNear(Vec3 place) {
+    for (const Ref<ZorvikButton>& button : Eyes::WorldButtons()) {
+        if (glm::length(Flatten(button->GetTransform().Position() - place)) > kButtonReach)
+            continue;
+        m_fingers.Ponder();
+        if (button && m_fingers.Tap(button->GetObject())) {
+            m_fingers.Wait(1);
+            return true;
+        }
+    }
+    return false;
+}
+
+uint64_t HumanHand::Happenings() const {
+    const GameDatas& datas = GameDatas::current();
+    uint64_t hash = Mix(0xCBF29CE484222325, datas.mainCurrency());
+    for (const int bought : datas.currentAmountOfUnlockedAndUpgradedStructures)
+        hash = Mix(hash, uint64_t(bought));
+    hash = Mix(hash, Survey::Player().Stack()->Items().size());
+    // A cashier's sales land as bills on the pile.
+    for (const Ref<MoneyStackInteractable>& pile : Survey::All<MoneyStackInteractable>())
+        hash = Mix(hash, pile->Worth());
+    if (const Ref<MissionController> quest = RunningQuest())
+        hash = Mix(Mix(hash, uintptr_t(quest->currentMission)), quest->Current());
+    return hash;
+}
+
+uint64_t HumanHand::Progress() const {
+    uint64_t hash = 0xCBF29CE484222325;
+    for (const int bought : GameDatas::current().currentAmountOfUnlockedAndUpgradedStructures)
+        hash = Mix(hash, uint64_t(bought));
+    if (const Ref<MissionController> quest = RunningQuest()) {
+        hash = Mix(Mix(hash, uintptr_t(quest->currentMission)), quest->Current());
+        for (const auto& need : quest->currentCurrencyNeeds)
+            hash = Mix(hash, need->CurrentAmount());
+    }
+    return hash;
+}
+
+void HumanHand::Report(nlohmann::ordered_json& figures) const {
+    const auto tenths = [](double seconds) { return Round(seconds * 10) / 10; };
+    figures["missed_taps"] = m_missedTaps;
+    figures["stood_idle_seconds"] = tenths(m_stoodIdle);
+    figures["blocked_seconds"] = tenths(m_blocked);
+    figures["unguided_seconds"] = tenths(m_unguided);
+    figures["longest_without_progress_seconds"] = tenths(m_longestWithoutProgress);
+}
+
+} // namespace Zorvik
