@@ -127,10 +127,12 @@ bool IsShort(const MissionTarget& input) {
 void Farmhand::StandAt(const Ref<Transform>& place) {
     onErrand("go to " + place->GetObject().Path());
     WalkToUse(*place, place);
-    m_fingers.Wait(0.5);
-    // Where nothing came of it, the next visit tries another spot.
-    if (stance)
-        stance->IsWorthStaying();
+    for (int look = 0; look < 2; ++look) {
+        m_fingers.Wait(0.25);
+        // Where nothing comes of it, the next visit tries another spot.
+        if (stance)
+            stance->IsWorthStaying();
+    }
 }
 
 void Farmhand::Obtain(CurrencyType good, int depth) {
@@ -257,7 +259,7 @@ bool Farmhand::StepToward(Vec3 point, float tolerance) {
         return false;
 
     Vec3 next = point;
-    for (size_t i = 1; i < path.corners.size(); ++i) {
+    for (size_t i = 1; i < path.corners.size() && (!stance || stance->KeepsToTheWay()); ++i) {
         next = path.corners[i];
         if (glm::length(Flatten(next - position)) > kCornerCut)
             break;

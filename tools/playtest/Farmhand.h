@@ -21,6 +21,8 @@ public:
     virtual std::optional<Vec3> SpotAt(const Transform& place) = 0;
     /// Asked while it stands at a spot to use something: false to try another spot of the same place.
     virtual bool IsWorthStaying() = 0;
+    /// Whether to keep to the way round what stands between; else it heads straight for where it goes.
+    virtual bool KeepsToTheWay() = 0;
 
 protected:
     ~Stance() = default;

@@ -12,6 +12,8 @@
 #include "stations/selling/MoneyStackInteractable.h"
 #include "ui/buttons/ZorvikButton.h"
 #include "world/entities/Entity.h"
+#include "world/interaction/AInteractable.h"
+#include "world/interaction/InteractionZone.h"
 #include "world/missions/MissionTarget.h"
 #include "world/movement/AMovementEM.h"
 #include "world/stacks/StackEM.h"
@@ -29,10 +31,12 @@ constexpr float kDriftStep = 1.5f;
 constexpr float kMeantPush = 0.5f;
 constexpr double kStartingUp = 0.3;
 constexpr float kBarelyMoving = 0.15f;
-/// Without anything happening for this long, standing counts as idle; for this long more, a person tries another
+/// Standing with nothing happening for this long counts as idle, all of it; this long, and a person tries another
 /// point of the marking; after this many tries, the marking is left alone for a while.
-constexpr double kNothingHappens = 0.5;
-constexpr double kNudgeAfter = 1;
+constexpr double kNothingHappens = 1.5;
+constexpr double kNudgeAfter = 2;
+/// How long a stand lasts after the last look at whether it is worth it.
+constexpr double kStandLasts = 0.3;
 constexpr int kMostNudges = 2;
 constexpr double kLeftAlone = 10;
 /// How near a marking must lie to what the guidance points at, and how near a button to it, in metres.
@@ -42,8 +46,13 @@ constexpr float kButtonReach = 4;
 constexpr float kNear = 2;
 constexpr double kLeg = 1;
 constexpr float kLookAhead = 4;
+/// Metres from the cashier's place to the bills of the counter.
+constexpr float kBesideCounter = 4;
 /// Pixels around the pointing hand's fingertip in which the button it shows is looked for.
 constexpr float kFingertipReach = 60;
+/// Held up this long, a person goes round by the way for a while.
+constexpr double kGivesWay = 0.5;
+constexpr double kGoesRound = 3;
 /// Streaks shorter than these are not told.
 constexpr double kWorthTelling = 1;
 
@@ -79,6 +88,21 @@ bool MustEarnFirst(const MissionController& quest) {
 
 std::string Where(Vec3 point) {
     return fmt::format("({:.1f}, {:.1f}) in {}", point.x, point.z, Map::Current()->mapID);
+}
+
+/// Whether the station of a marking shows that there is something to get there: goods on its shelf, fish in the
+/// water, room on the stack for them. Its own forecast stands for what a person reads off the screen.
+bool IsOfUse(const Eyes::Marking& marking) {
+    for (const SceneObject* object = &marking.front().canvas->GetObject(); object; object = object->Parent()) {
+        const std::vector<Ref<AInteractable>> uses = object->GetComponents<AInteractable>();
+        if (uses.empty())
+            continue;
+        return std::ranges::any_of(uses, [](const Ref<AInteractable>& use) {
+            const Ref<InteractionZone>& zone = use->interactionZone();
+            return zone && zone->IsActiveAndEnabled() && use->EntityInteractPrediction(Survey::Player());
+        });
+    }
+    return true;
 }
 
 } // namespace
@@ -129,17 +153,21 @@ std::optional<Vec3> HumanHand::SpotAt(const Transform& place) {
         m_spot.reset();
         return std::nullopt;
     }
-    m_usingUntil = Time::RealNow() + kNudgeAfter;
+    m_usingUntil = Time::RealNow() + kStandLasts;
     return ChooseSpot(marking);
 }
 
 bool HumanHand::IsWorthStaying() {
-    m_usingUntil = Time::RealNow() + kNudgeAfter;
+    m_usingUntil = Time::RealNow() + kStandLasts;
     if (m_idleOnSpot < kNudgeAfter)
         return true;
     m_idleOnSpot = 0;
     m_wantsNewSpot = true;
     return false;
+}
+
+bool HumanHand::KeepsToTheWay() {
+    return Time::RealNow() < m_roundUntil;
 }
 
 Vec3 HumanHand::ChooseSpot(const Eyes::Marking& marking) {
@@ -167,6 +195,8 @@ void HumanHand::Watch(double now) {
     if (isBlocked) {
         m_blocked += delta;
         m_blockedStreak += delta;
+        if (m_blockedStreak >= kGivesWay)
+            m_roundUntil = Time::RealNow() + kGoesRound;
     } else if (const double streak = std::exchange(m_blockedStreak, 0); streak >= kWorthTelling) {
         fmt::print("           held up for {:.1f} s at {}\n", streak, Where(feet));
     }
@@ -176,14 +206,15 @@ void HumanHand::Watch(double now) {
         m_lastHappening = now;
         m_nudges = 0;
     }
-    const bool isIdle = m_spot && Time::RealNow() < m_usingUntil && moved < kBarelyMoving * float(delta) &&
-                        now - m_lastHappening > kNothingHappens && Eyes::IsOn(m_spot->marking, feet);
-    if (isIdle) {
-        m_stoodIdle += delta;
-        m_idleOnSpot += delta;
-        m_idleStreak += delta;
+    // A wait between two goods is no idling: a stand counts once nothing at all has come of it for a while.
+    const bool isWaiting = m_spot && Time::RealNow() < m_usingUntil && moved < kBarelyMoving * float(delta) &&
+                           m_lastHappening < now && Eyes::IsOn(m_spot->marking, feet);
+    m_idleOnSpot = isWaiting ? m_idleOnSpot + delta : 0;
+    if (m_idleOnSpot >= kNothingHappens) {
+        const double idle = m_idleStreak == 0 ? m_idleOnSpot : delta;
+        m_stoodIdle += idle;
+        m_idleStreak += idle;
     } else {
-        m_idleOnSpot = 0;
         if (const double streak = std::exchange(m_idleStreak, 0); streak >= kWorthTelling)
             fmt::print("           stood {:.1f} s on {} with nothing happening, at {}\n", streak,
                        m_spot ? m_spot->marking.front().canvas->GetObject().Path() : "a marking", Where(feet));
@@ -224,7 +255,7 @@ bool HumanHand::FollowGuidance(const MissionController& quest) {
     if (seen.pointedAt) {
         const Eyes::Marking marking = Eyes::MarkingNear(*seen.pointedAt, kPointedReach);
         if (!marking.empty())
-            return StandOn(marking);
+            return (quest.currentMission->missionInfo->verb != VerbType::Get || IsOfUse(marking)) && StandOn(marking);
         if (TapWorldButtonNear(*seen.pointedAt))
             return true;
         // Near enough to use it as the farmhand does, or as near as the way goes.
@@ -238,8 +269,9 @@ bool HumanHand::StandOn(const Eyes::Marking& marking) {
     const double now = Time::RealNow();
     if (now < m_patientAgainAt && m_spot && m_spot->marking.front().canvas == marking.front().canvas)
         return false;
+
     const Vec3 spot = ChooseSpot(marking);
-    m_usingUntil = now + kNudgeAfter;
+    m_usingUntil = now + kStandLasts;
     if (!m_farmhand.WalkToward(spot, kLeg))
         return true;
     if (TapWorldButtonNear(spot))
@@ -275,9 +307,11 @@ uint64_t HumanHand::Happenings() const {
     for (const int bought : datas.currentAmountOfUnlockedAndUpgradedStructures)
         hash = Mix(hash, uint64_t(bought));
     hash = Mix(hash, Survey::Player().Stack()->Items().size());
-    // A cashier's sales land as bills on the pile.
-    for (const Ref<MoneyStackInteractable>& pile : Survey::All<MoneyStackInteractable>())
-        hash = Mix(hash, pile->Worth());
+    // A cashier's sales land as bills on the pile beside the counter.
+    for (const Ref<MoneyStackInteractable>& pile : Survey::All<MoneyStackInteractable>()) {
+        if (Survey::DistanceTo(*pile) < kBesideCounter)
+            hash = Mix(hash, pile->Worth());
+    }
     if (const Ref<MissionController> quest = RunningQuest())
         hash = Mix(Mix(hash, uintptr_t(quest->currentMission)), quest->Current());
     return hash;

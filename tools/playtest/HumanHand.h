@@ -43,6 +43,7 @@ public:
 
     std::optional<Vec3> SpotAt(const Transform& place) override;
     bool IsWorthStaying() override;
+    bool KeepsToTheWay() override;
 
     /// After every frame in a world: keeps the figures.
     void Watch(double now);
@@ -97,6 +98,8 @@ private:
     double m_progressAt = 0;
     double m_idleStreak = 0;
     double m_blockedStreak = 0;
+    /// Held up, it goes round by the way until then.
+    double m_roundUntil = -1;
 
     int m_missedTaps = 0;
     double m_stoodIdle = 0;
