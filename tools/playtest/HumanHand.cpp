@@ -13,6 +13,7 @@
 #include "ui/buttons/ZorvikButton.h"
 #include "world/entities/Entity.h"
 #include "world/interaction/AInteractable.h"
+#include "world/interaction/APassiveInteractable.h"
 #include "world/interaction/InteractionZone.h"
 #include "world/missions/MissionTarget.h"
 #include "world/movement/AMovementEM.h"
@@ -94,7 +95,9 @@ std::string Where(Vec3 point) {
 /// water, room on the stack for them. Its own forecast stands for what a person reads off the screen.
 bool IsOfUse(const Eyes::Marking& marking) {
     for (const SceneObject* object = &marking.front().canvas->GetObject(); object; object = object->Parent()) {
-        const std::vector<Ref<AInteractable>> uses = object->GetComponents<AInteractable>();
+        std::vector<Ref<AInteractable>> uses = object->GetComponents<AInteractable>();
+        // A marking's own trigger only swells it.
+        std::erase_if(uses, [](const Ref<AInteractable>& use) { return bool(use.As<APassiveInteractable>()); });
         if (uses.empty())
             continue;
         return std::ranges::any_of(uses, [](const Ref<AInteractable>& use) {
