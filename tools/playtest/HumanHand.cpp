@@ -54,8 +54,9 @@ constexpr float kFingertipReach = 60;
 /// Held up this long, a person goes round by the way for a while.
 constexpr double kGivesWay = 0.5;
 constexpr double kGoesRound = 3;
-/// Streaks shorter than these are not told.
+/// Stands and hold-ups shorter than these are not told.
 constexpr double kWorthTelling = 1;
+constexpr double kHeldUpLong = kGivesWay;
 
 Static<bool> isClicked;
 
@@ -200,7 +201,7 @@ void HumanHand::Watch(double now) {
         m_blockedStreak += delta;
         if (m_blockedStreak >= kGivesWay)
             m_roundUntil = Time::RealNow() + kGoesRound;
-    } else if (const double streak = std::exchange(m_blockedStreak, 0); streak >= kWorthTelling) {
+    } else if (const double streak = std::exchange(m_blockedStreak, 0); streak >= kHeldUpLong) {
         fmt::print("           held up for {:.1f} s at {}\n", streak, Where(feet));
     }
 
