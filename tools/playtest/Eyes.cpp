@@ -186,13 +186,15 @@ Patch PatchOf(const Canvas& canvas) {
             rect.TransformPoint(Vec3(local.min.x, local.max.y, 0)) - corner};
 }
 
-/// The world's canvases that lie on the ground and draw something.
+/// Whether a canvas is a marking: it lies on the ground of the world and draws something.
+bool IsOnTheGround(const Canvas& canvas) {
+    return canvas.IsEnabled() && canvas.IsRoot() && !canvas.IsOnScreen() && !canvas.faceCamera && IsFlat(canvas) &&
+           !DrawnParts(canvas.GetObject()).empty();
+}
+
 std::vector<Ref<Canvas>> GroundCanvases() {
     std::vector<Ref<Canvas>> found = Survey::All<Canvas>();
-    std::erase_if(found, [](const Ref<Canvas>& canvas) {
-        return !canvas->IsEnabled() || !canvas->IsRoot() || canvas->IsOnScreen() || canvas->faceCamera ||
-               !IsFlat(*canvas) || DrawnParts(canvas->GetObject()).empty();
-    });
+    std::erase_if(found, [](const Ref<Canvas>& canvas) { return !IsOnTheGround(*canvas); });
     return found;
 }
 
@@ -210,6 +212,19 @@ Marking MarkingAround(const Canvas& canvas, const std::vector<Ref<Canvas>>& grou
             marking.push_back(patch);
     }
     return marking;
+}
+
+/// The marking, among some on the ground, that lies nearest to a point, within a reach.
+Marking MarkingNearest(const std::vector<Ref<Canvas>>& ground, Vec3 point, float reach) {
+    Ref<Canvas> best;
+    float bestDistance = reach;
+    for (const Ref<Canvas>& canvas : ground) {
+        if (const float distance = PatchOf(*canvas).DistanceTo(point); distance <= bestDistance) {
+            best = canvas;
+            bestDistance = distance;
+        }
+    }
+    return best ? MarkingAround(*best, ground) : Marking{};
 }
 
 } // namespace
@@ -266,7 +281,7 @@ std::optional<Vec2> PointOn(const SceneObject& object, RandomStream& chance) {
         const RectTransform& rect = part->first->GetRect();
         const Rect local = rect.LocalRect();
         const Vec2 point = local.min + Vec2(chance.Value(), chance.Value()) * local.Size();
-        const std::optional<Vec2> pixel = rect.LocalToScreen(point);
+        std::optional<Vec2> pixel = rect.LocalToScreen(point);
         if (pixel && part->first->Covers(point) && IsSeen(object, *part->first, *pixel))
             return pixel;
     }
@@ -297,36 +312,16 @@ Ref<ZorvikButton> ButtonAt(Vec2 pixel) {
 }
 
 Marking MarkingNear(Vec3 point, float reach) {
-    const std::vector<Ref<Canvas>> ground = GroundCanvases();
-    Ref<Canvas> best;
-    float bestDistance = reach;
-    for (const Ref<Canvas>& canvas : ground) {
-        if (const float distance = PatchOf(*canvas).DistanceTo(point); distance <= bestDistance) {
-            best = canvas;
-            bestDistance = distance;
-        }
-    }
-    return best ? MarkingAround(*best, ground) : Marking{};
+    return MarkingNearest(GroundCanvases(), point, reach);
 }
 
 Marking MarkingOf(const Transform& place) {
     const Transform* level = &place;
     for (int depth = 0; level && depth <= kDeepestPlace; ++depth, level = level->Parent().Get()) {
         std::vector<Ref<Canvas>> own = level->GetComponentsInChildren<Canvas>();
-        std::erase_if(own, [](const Ref<Canvas>& canvas) {
-            return !canvas->IsEnabled() || !canvas->IsRoot() || canvas->IsOnScreen() || canvas->faceCamera ||
-                   !IsFlat(*canvas) || DrawnParts(canvas->GetObject()).empty();
-        });
-        Ref<Canvas> best;
-        float bestDistance = kMarkingReach;
-        for (const Ref<Canvas>& canvas : own) {
-            if (const float distance = PatchOf(*canvas).DistanceTo(place.Position()); distance < bestDistance) {
-                best = canvas;
-                bestDistance = distance;
-            }
-        }
-        if (best)
-            return MarkingAround(*best, own);
+        std::erase_if(own, [](const Ref<Canvas>& canvas) { return !IsOnTheGround(*canvas); });
+        if (Marking marking = MarkingNearest(own, place.Position(), kMarkingReach); !marking.empty())
+            return marking;
     }
     return {};
 }

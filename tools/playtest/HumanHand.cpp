@@ -9,7 +9,9 @@
 #include "playtest/Survey.h"
 #include "progression/guidance/TaskTutorialUI.h"
 #include "progression/missions/MainQuestManager.h"
+#include "stations/selling/CashierPointInteractable.h"
 #include "stations/selling/MoneyStackInteractable.h"
+#include "stations/selling/SellingPoint.h"
 #include "ui/buttons/ZorvikButton.h"
 #include "world/entities/Entity.h"
 #include "world/interaction/AInteractable.h"
@@ -47,8 +49,6 @@ constexpr float kButtonReach = 4;
 constexpr float kNear = 2;
 constexpr double kLeg = 1;
 constexpr float kLookAhead = 4;
-/// Metres from the cashier's place to the bills of the counter.
-constexpr float kBesideCounter = 4;
 /// Pixels around the pointing hand's fingertip in which the button it shows is looked for.
 constexpr float kFingertipReach = 60;
 /// Held up this long, a person goes round by the way for a while.
@@ -205,17 +205,21 @@ void HumanHand::Watch(double now) {
         fmt::print("           held up for {:.1f} s at {}\n", streak, Where(feet));
     }
 
+    // Paying is something happening; money coming in from bills behind the farmer's back is not.
+    const uint64_t purse = GameDatas::current().mainCurrency();
+    const bool hasPaid = purse < std::exchange(m_lastPurse, purse);
     if (const uint64_t happenings = Happenings();
-        happenings != std::exchange(m_lastHappenings, happenings) || Eyes::IsProgressShown()) {
+        happenings != std::exchange(m_lastHappenings, happenings) || hasPaid || Eyes::IsProgressShown()) {
         m_lastHappening = now;
         m_nudges = 0;
     }
     // A wait between two goods is no idling: a stand counts once nothing at all has come of it for a while.
-    const bool isWaiting = m_spot && Time::RealNow() < m_usingUntil && moved < kBarelyMoving * float(delta) &&
-                           m_lastHappening < now && Eyes::IsOn(m_spot->marking, feet);
+    const bool isWaiting =
+        m_spot && moved < kBarelyMoving * float(delta) && m_lastHappening < now && Eyes::IsOn(m_spot->marking, feet);
     m_idleOnSpot = isWaiting ? m_idleOnSpot + delta : 0;
     if (m_idleOnSpot >= kNothingHappens) {
-        const double idle = m_idleStreak == 0 ? m_idleOnSpot : delta;
+        // Only while it means to use the spot: it may also stand there waiting for something else.
+        const double idle = Time::RealNow() >= m_usingUntil ? 0 : m_idleStreak == 0 ? m_idleOnSpot : delta;
         m_stoodIdle += idle;
         m_idleStreak += idle;
     } else {
@@ -306,16 +310,15 @@ bool HumanHand::TapWorldButtonNear(Vec3 place) {
 }
 
 uint64_t HumanHand::Happenings() const {
-    const GameDatas& datas = GameDatas::current();
-    uint64_t hash = Mix(0xCBF29CE484222325, datas.mainCurrency());
-    for (const int bought : datas.currentAmountOfUnlockedAndUpgradedStructures)
+    uint64_t hash = 0xCBF29CE484222325;
+    for (const int bought : GameDatas::current().currentAmountOfUnlockedAndUpgradedStructures)
         hash = Mix(hash, uint64_t(bought));
     hash = Mix(hash, Survey::Player().Stack()->Items().size());
-    // A cashier's sales land as bills on the pile beside the counter.
-    for (const Ref<MoneyStackInteractable>& pile : Survey::All<MoneyStackInteractable>()) {
-        if (Survey::DistanceTo(*pile) < kBesideCounter)
-            hash = Mix(hash, pile->Worth());
-    }
+    // Standing at a till, the sales are what happens: they land as bills on the pile of that counter.
+    const Canvas* marking = m_spot ? m_spot->marking.front().canvas.Get() : nullptr;
+    const Ref<SellingPoint> counter = marking ? marking->GetComponentInParent<SellingPoint>() : nullptr;
+    if (counter && marking->GetTransform().IsChildOf(counter->cashierZone()->GetTransform()))
+        hash = Mix(hash, counter->moneyStack()->Worth());
     if (const Ref<MissionController> quest = RunningQuest())
         hash = Mix(Mix(hash, uintptr_t(quest->currentMission)), quest->Current());
     return hash;

@@ -65,7 +65,7 @@ private:
     bool TapWorldButtonNear(Vec3 place);
     /// A fresh point of the marking, unless the farmer already stands on the one drawn for it.
     Vec3 ChooseSpot(const Eyes::Marking& marking);
-    /// What changes when something happens: goods, money, missions, purchases.
+    /// What changes when something happens: goods, missions, purchases, a till's sales.
     uint64_t Happenings() const;
     /// What changes when the game moves on.
     uint64_t Progress() const;
@@ -93,6 +93,7 @@ private:
     Vec3 m_lastFeet{};
     double m_pushedFor = 0;
     uint64_t m_lastHappenings = 0;
+    uint64_t m_lastPurse = 0;
     double m_lastHappening = 0;
     uint64_t m_lastProgress = 0;
     double m_progressAt = 0;
