@@ -10,7 +10,10 @@ int ListMissions(const EngineOptions& options) {
     VirtualClock clock;
     const Engine engine(options, clock);
     const auto exporters = engine.GetContent().LoadAll<MissionsToTextExporter>();
-    Log::SetSink([](const LogEntry& entry) { fmt::print("{}", entry.text); });
+    Log::SetSink([](const LogEntry& entry) {
+        if (entry.level != LogLevel::Debug)
+            fmt::print("{}", entry.text);
+    });
     if (engine.GetContent().Errors().empty()) {
         for (const Ref<MissionsToTextExporter>& exporter : exporters)
             exporter->Print();

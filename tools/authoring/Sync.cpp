@@ -10,7 +10,7 @@ namespace Zorvik {
 int SyncContent(const EngineOptions& options) {
     // Reading the sheets is talkative; only the changes and the mistakes matter here.
     Log::SetSink([](const LogEntry& entry) {
-        if (entry.level != LogLevel::Info)
+        if (entry.level >= LogLevel::Warning)
             fmt::print(stderr, "{}\n", entry.text);
     });
     VirtualClock clock;

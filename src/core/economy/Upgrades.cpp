@@ -82,7 +82,7 @@ void TableUpgrade::OnSpreadsheetSync(const SmartDatas& data) {
 }
 
 void CustomUpgrade::OnSpreadsheetSync(const SmartDatas& data) {
-    Log::Info("{}", Name());
+    Log::Debug("{}", Name());
     TableUpgrade::OnSpreadsheetSync(data);
 }
 

@@ -266,7 +266,7 @@ void GameDatas::Initialize() {
     for (const std::string& key : empty)
         unlockableSavedInfosDictionary.Remove(key);
     if (GameConfig::current().debug.showDatasLog)
-        Log::Info("Game Datas Initialized.");
+        Log::Debug("Game Datas Initialized.");
 }
 
 } // namespace Zorvik

@@ -105,7 +105,7 @@ std::any Convert(std::string_view text, const std::type_info& type) {
 }
 
 std::any To(std::string_view text, const std::type_info& type) {
-    Log::Info("{} {}", text, TypeName(type));
+    Log::Debug("{} {}", text, TypeName(type));
     return Convert(text, type);
 }
 

@@ -34,13 +34,13 @@ SmartDatas::Table MakeTable(const std::vector<CsvRow>& rows, const std::string& 
 
 bool SmartDatas::GotID(std::string_view id) const {
     if (!data)
-        Log::Info("SmartData in not null");
+        Log::Debug("SmartData in not null");
     return data && data->Contains(id);
 }
 
 std::string SmartDatas::GetIDContaining(std::string_view subID) const {
     if (!data) {
-        Log::Info("SmartData is null");
+        Log::Debug("SmartData is null");
         return "";
     }
     for (const auto& [id, row] : *data) {

@@ -23,7 +23,7 @@ void Write(LogLevel level, Owner context, std::string text) {
     const LogEntry entry{level, std::move(text), object ? object->DebugName() : ""};
     if (s_sink)
         s_sink(entry);
-    else
+    else if (level != LogLevel::Debug)
         Print(entry);
 }
 

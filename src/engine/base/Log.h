@@ -9,7 +9,8 @@
 
 namespace Zorvik {
 
-enum class LogLevel { Info, Warning, Error };
+/// Debug lines are for whoever follows the code: sinks get them, the terminal does not.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogEntry {
     LogLevel level;
@@ -40,6 +41,7 @@ struct Writer {
     }
 };
 
+inline constexpr Writer<LogLevel::Debug> Debug;
 inline constexpr Writer<LogLevel::Info> Info;
 inline constexpr Writer<LogLevel::Warning> Warning;
 inline constexpr Writer<LogLevel::Error> Error;

@@ -81,7 +81,7 @@ void MainQuestManager::CloseMainQuests() const {
 
 void MainQuestManager::SendEvent(const MissionLibrairy::Mission& mission) const {
     const std::string name = fmt::format("{}_{}", mission.index, mission.missionInfo->title());
-    Log::Info("Mission {} has been completed", name);
+    Log::Debug("Mission {} has been completed", name);
     AnalyticsManager::SendEvent("quest", {{"quest_name", ObjectsExtensions::FormatAsEventParameter(name)}});
 }
 

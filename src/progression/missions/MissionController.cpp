@@ -248,7 +248,7 @@ void MissionController::PlayMissionAttributes(MissionAttributes attributes, bool
         CallOrAwaitPopup(&MissionController::FocusCamera);
     if (wants(MissionAttributes::ShowUpgradeHelper | MissionAttributes::ShowUpgradePlayer) &&
         !CallOrAwaitPopup(&MissionController::ShowUIHand))
-        Log::Info("show hand sequence subscribe on window closed");
+        Log::Debug("show hand sequence subscribe on window closed");
 }
 
 void MissionController::ClearAttributes() {

@@ -91,7 +91,7 @@ void MissionController::OnUIHandEnd(std::string_view how) {
     Popup()->SetHelperScrollEnabled(true);
     if (m_activePopup) {
         m_activePopup->onWindowClosed.Remove(this, &MissionController::ShowUIHand);
-        Log::Info("show hand sequence {}", how);
+        Log::Debug("show hand sequence {}", how);
     }
     const std::string milestone = MilestoneOf(Info().onValidateCurrencyNeed);
     if (!milestone.empty())

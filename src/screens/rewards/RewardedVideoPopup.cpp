@@ -46,7 +46,7 @@ void RewardedVideoPopup::Init(const Callback<>& onRewardGranted, const std::opti
     m_onRewardGranted = onRewardGranted;
     if (!onRewardGranted) {
         Log::Warning(this, "_onRewardGranted was null - This was not supposed to happen");
-        m_onRewardGranted = {this, [] { Log::Info("Reward granted"); }};
+        m_onRewardGranted = {this, [] { Log::Debug("Reward granted"); }};
     }
     m_rewardType = rewardType;
     InteractableRVManager::Instance()->freezeUpdate = true;

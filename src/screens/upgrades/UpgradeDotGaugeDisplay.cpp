@@ -63,27 +63,43 @@ void UpgradeDotGaugeDisplay::UpdateDisplay(bool) {
 }
 
 void UpgradeDotGaugeDisplay::OnUpgradeDone() {
-    const bool isCycleComplete = Remainder() == 0;
-    const bool startsAfresh = isCycleComplete && !m_upgradeAsset->IsMaxedOut();
-    const int filled = isCycleComplete ? DotCount() : Remainder();
-    FillFirst(filled);
-    for (int i = 0; i < filled; ++i) {
-        if (!startsAfresh)
-            m_dotList[i]->Bounce();
-        else if (m_useColorPreset)
-            m_dotList[i]->BounceThenChangePresetColor(m_notFilledColorPreset);
-        else
-            m_dotList[i]->BounceThenChangeHighlightedGOActive(false);
+    FillFirst(0);
+    if (Remainder() == 0)
+        return BounceCompleteCycle();
+    // Dot by dot, each new one punches, and the last one punches again for each dot still empty after it.
+    int lastFilled = 0;
+    for (int i = 0; i < DotCount(); ++i) {
+        if (i < Remainder()) {
+            Fill(i, true);
+            lastFilled = i;
+        }
+        m_dotList[lastFilled]->Bounce();
     }
 }
 
-void UpgradeDotGaugeDisplay::FillFirst(int count) const {
-    for (int i = 0; i < DotCount(); ++i) {
-        if (m_useColorPreset)
-            m_dotList[i]->SetColorPreset(i < count ? m_filledColorPreset : m_notFilledColorPreset);
+void UpgradeDotGaugeDisplay::BounceCompleteCycle() const {
+    FillFirst(DotCount());
+    const bool startsAfresh = !m_upgradeAsset->IsMaxedOut();
+    for (const Ref<UpgradeDot>& dot : m_dotList) {
+        if (!startsAfresh)
+            dot->Bounce();
+        else if (m_useColorPreset)
+            dot->BounceThenChangePresetColor(m_notFilledColorPreset);
         else
-            m_dotList[i]->SetHighlightGOActive(i < count);
+            dot->BounceThenChangeHighlightedGOActive(false);
     }
+}
+
+void UpgradeDotGaugeDisplay::Fill(int index, bool filled) const {
+    if (m_useColorPreset)
+        m_dotList[index]->SetColorPreset(filled ? m_filledColorPreset : m_notFilledColorPreset);
+    else
+        m_dotList[index]->SetHighlightGOActive(filled);
+}
+
+void UpgradeDotGaugeDisplay::FillFirst(int count) const {
+    for (int i = 0; i < DotCount(); ++i)
+        Fill(i, i < count);
 }
 
 } // namespace Zorvik

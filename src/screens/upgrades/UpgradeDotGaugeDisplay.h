@@ -40,6 +40,9 @@ public:
 private:
     int Remainder() const { return CurrentDisplayedLevel() % DotCount(); }
     void FillFirst(int count) const;
+    void Fill(int index, bool filled) const;
+    /// Every dot punches, and they empty afterwards unless the last level is reached.
+    void BounceCompleteCycle() const;
 
     std::vector<Ref<UpgradeDot>> m_dotList;
     bool m_useColorPreset = false;

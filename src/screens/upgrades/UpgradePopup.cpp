@@ -254,10 +254,9 @@ Routine UpgradePopup::LockedHelperAppearWhileInPopupCR() {
 }
 
 Vec2 UpgradePopup::ScrollPosition(int linesAbove) const {
-    const auto isShown = [](const Ref<UpgradeHelperUnlockLine>& line) { return line->GetObject().IsActive(); };
-    const float length = m_entryHeight * float(std::ranges::count_if(m_helperUpgradeDisplayArray, isShown));
-    const float end = std::max(length - m_helperScrollRect->GetRect().Size().y, 0.0f);
-    return {0, std::clamp(m_entryHeight * float(linesAbove), 0.0f, end)};
+    // Plain positions, even past the ends of a short list: the view springs back once the tween is over, and the
+    // player sees the list move to the helper.
+    return {0, m_entryHeight * float(linesAbove)};
 }
 
 void UpgradePopup::ScrollToIndex(int childIndex, float duration) {
@@ -268,7 +267,8 @@ void UpgradePopup::ScrollToIndex(int childIndex, float duration) {
 }
 
 void UpgradePopup::ScrollToTarget(const Transform& target) {
-    ScrollToIndex(target.Parent()->SiblingIndex(), 0);
+    // The top line is shown as it stands, not pulled a line down.
+    ScrollToIndex(std::max(target.Parent()->SiblingIndex(), 1), 0);
 }
 
 void UpgradePopup::ResetScrollPosForScrollAnim(int childIndex) {

@@ -56,7 +56,7 @@ private:
     Routine RevealHelpers(bool shines);
     Routine LockedHelperAppearWhileInPopupCR();
     void ResetScrollPosForScrollAnim(int childIndex);
-    /// The position of the list with that many lines above the view, kept within its ends.
+    /// The position of the list with that many lines above the view; a negative count leaves room above the first.
     Vec2 ScrollPosition(int linesAbove) const;
 
     std::vector<Ref<ZorvikButton>> m_tabButtonArray;

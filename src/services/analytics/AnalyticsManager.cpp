@@ -46,7 +46,7 @@ void AnalyticsManager::AddModule(const Ref<AnalyticsModule>& loaded) {
     m_remoteConfigModule = loaded;
 }
 
-void AnalyticsManager::SendEvent(const std::string& eventName, EventParameters properties) {
+void AnalyticsManager::SendEvent(const std::string& eventName, EventParameters& properties) {
     ApplyGlobalParameters(properties);
     for (const Ref<AnalyticsModule>& receiver : *m_analyticsModules) {
         if (receiver->allowGenericEvents)
@@ -55,7 +55,7 @@ void AnalyticsManager::SendEvent(const std::string& eventName, EventParameters p
 }
 
 void AnalyticsManager::SendEventTo(const std::type_info& type, const std::string& eventName,
-                                   EventParameters properties) {
+                                   EventParameters& properties) {
     const Ref<AnalyticsModule> receiver = m_analyticsModulesByType->ValueOr(std::type_index(type));
     if (!receiver) {
         Log::Error("Can't send event to module {}", TypeName(type));
@@ -92,7 +92,7 @@ void AnalyticsManager::OnUpdate() {
         pending.erase(pending.begin() + ptrdiff_t(i));
         EventParameters properties = due.properties.value_or(EventParameters());
         properties["event_count"] = due.count;
-        SendEvent(due.name, std::move(properties));
+        SendEvent(due.name, properties);
     }
 }
 

@@ -17,13 +17,21 @@ struct AdRevenueInfos;
 /// loaded, events are lost and every lookup gives its default.
 class AnalyticsManager : public Manager<AnalyticsManager> {
 public:
-    /// `SendEvent("level_up", {{"level", 3}})`. The global parameters are added.
-    static void SendEvent(const std::string& eventName, EventParameters properties = {});
+    /// `SendEvent("level_up", {{"level", 3}})`. The global parameters are added into the caller's map, which keeps
+    /// them, so that a caller sees what was sent.
+    static void SendEvent(const std::string& eventName, EventParameters& properties);
+    static void SendEvent(const std::string& eventName, EventParameters&& properties = {}) {
+        SendEvent(eventName, properties);
+    }
 
     /// Sends to the module of exactly that class, whether or not it takes generic events.
     template <class Module>
-    static void SendEvent(const std::string& eventName, EventParameters properties = {}) {
-        SendEventTo(typeid(Module), eventName, std::move(properties));
+    static void SendEvent(const std::string& eventName, EventParameters& properties) {
+        SendEventTo(typeid(Module), eventName, properties);
+    }
+    template <class Module>
+    static void SendEvent(const std::string& eventName, EventParameters&& properties = {}) {
+        SendEventTo(typeid(Module), eventName, properties);
     }
 
     /// A burst of equal requests becomes one event with an `event_count`, sent once they have been quiet for a while.
@@ -48,7 +56,7 @@ private:
         double updateTimestamp = 0;
     };
 
-    static void SendEventTo(const std::type_info& type, const std::string& eventName, EventParameters properties);
+    static void SendEventTo(const std::type_info& type, const std::string& eventName, EventParameters& properties);
     static EventValue ReadRemoteConfig(const std::string& key, const EventValue& defaultValue);
     static void ApplyGlobalParameters(EventParameters& properties);
     static void AddModule(const Ref<AnalyticsModule>& loaded);

@@ -76,7 +76,7 @@ Ref<SoundInfo> SoundLibrairyInfo::Find(std::string_view name) const {
 }
 
 void SoundLibrairyInfo::RemoveElement(const SoundInfo&) const {
-    Log::Info("Element Removed");
+    Log::Debug("Element Removed");
 }
 
 } // namespace Zorvik

@@ -41,7 +41,7 @@ void RenovationInteractable::ReadUnlockableSave(const RenovationOrder& order) {
     if (const TimeDatas* lastSave = datas.lastWorldSave.Find(datas.currentMapIndex)) {
         const auto elapsed = float(std::clamp<double>(lastSave->elapsedTime(), 0, std::numeric_limits<float>::max()));
         order.record->SetCurrentUnlockTime(order.record->CurrentUnlockTime() - elapsed);
-        Log::Info("[OFFLINE TIME] Elapsed time: {}", elapsed);
+        Log::Debug("[OFFLINE TIME] Elapsed time: {}", elapsed);
     }
 }
 

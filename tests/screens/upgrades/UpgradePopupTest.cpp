@@ -204,6 +204,28 @@ TEST_F(Upgrades, NewHelpersAreAnnouncedThenRevealedInTurnAndCanBeHired) {
     EXPECT_EQ(Datas().FindRecord("Bob")->CurrentLevel(), 2u);
 }
 
+// The first line has nothing above it and the list is short, yet the reveal still runs up to it and settles.
+TEST_F(Upgrades, ARevealScrollsFromBelowToItsHelperWhereverItStands) {
+    BootWith();
+    Offer("Bob");
+    Open(0);
+    const RectTransform& lines = *Part("HelperLines").GetComponent<RectTransform>();
+    const float lineHeight = 284;
+    float highest = lines.AnchoredPosition().y;
+    float lowest = highest;
+    EXPECT_FALSE(StepUntil(
+        [&] {
+            highest = std::max(highest, lines.AnchoredPosition().y);
+            lowest = std::min(lowest, lines.AnchoredPosition().y);
+            return false;
+        },
+        2.5));
+    EXPECT_EQ(Part("Bob").GetTransform().SiblingIndex(), 0);
+    EXPECT_GT(highest, 2 * lineHeight) << "it starts three lines below it";
+    EXPECT_LT(lowest, -lineHeight / 2) << "one line above it";
+    EXPECT_NEAR(lines.AnchoredPosition().y, 0, 1) << "and back within the ends";
+}
+
 TEST_F(Upgrades, AHelperOfferedWhileThePopupIsOpenIsRevealedThereOnlyIfThePopupIsSetTo) {
     BootWith();
     Open();

@@ -31,11 +31,14 @@ TEST_F(AnalyticsManagerTest, GlobalParametersFollowTheEventsOwn) {
     GameDatas::current().firstOpenTimestamp.SetTimestamp(int64_t(1'772'712'000));
     GameDatas::current().firstLaunchVersion = "0.9";
     GameDatas::current().previousTimeSpend = 100;
-    AnalyticsManager::SendEvent("seen", {{"world_index", 7}});
+    EventParameters properties{{"world_index", 7}};
+    AnalyticsManager::SendEvent("seen", properties);
     EXPECT_THAT(TakeEvents(),
                 ElementsAre(R"(seen {"world_index":7,"session_count":1,"total_playtime":"100",)"
                             R"("first_open_date":"2026.3.5","first_open_version":"0.9","device_tier":"Tier3",)"
                             R"("FPS":"High","max_world_index":0,"build_number":107,"retention":"D1"})"));
+    EXPECT_EQ(properties.size(), 10u) << "the caller's own map keeps what was added";
+    EXPECT_EQ(std::get<std::string>(properties.ValueOr("retention")), "D1");
 }
 
 TEST_F(AnalyticsManagerTest, EachServiceGetsEventsInItsOwnTerms) {
