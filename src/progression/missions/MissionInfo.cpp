@@ -64,6 +64,7 @@ void MissionInfo::Describe(Fields& fields) {
     fields("missionDialogs", missionDialogs);
     fields("onStartModules", onStartModules);
     fields("onCompleteModules", onCompleteModules);
+    fields("savesForNextPurchase", savesForNextPurchase);
 }
 
 // Nothing else would tell of it: the main quest would wait at this mission for ever.

@@ -102,6 +102,8 @@ public:
     std::vector<Ref<AMissionModule>> onStartModules;
     /// Run after the reward is claimed.
     std::vector<Ref<AMissionModule>> onCompleteModules;
+    /// Its amount is the price of the next purchase that the missions after it name; `check` holds it to that.
+    bool savesForNextPurchase = false;
 
 protected:
     explicit MissionInfo(VerbType kind) : verb(kind) {}

@@ -1,5 +1,6 @@
 #include "progression/missions/MissionLibrairy.h"
 
+#include "core/sheets/Spreadsheet.h"
 #include "engine/Essentials.h"
 #include "engine/content/Content.h"
 
@@ -13,6 +14,7 @@ void MissionLibrairy::Mission::Describe(Fields& fields) {
 void MissionLibrairy::Describe(Fields& fields) {
     fields("m_prevMissionLibrary", m_prevMissionLibrary);
     fields("allMissions", allMissions);
+    fields("m_purchaseSheet", m_purchaseSheet);
 }
 
 void MissionLibrairy::Read(const DataNode& node, ContentReader& reader) {
@@ -34,6 +36,43 @@ void MissionLibrairy::Check(ContentCheck& check) {
         if (other != this && other->Name() == Name())
             check.Error(fmt::format("'{}' has the same name, and would share its progress", other->Path()));
     }
+    // A saving mission that asks for more or less than the price on the plate misleads the player.
+    for (size_t i = 0; i < allMissions.size(); ++i) {
+        const MissionInfo& saving = *allMissions[i].missionInfo;
+        if (!saving.savesForNextPurchase)
+            continue;
+        if (!m_purchaseSheet) {
+            check.Error(
+                fmt::format("'{}' saves for a purchase, but m_purchaseSheet names no sheet of prices", saving.title()));
+            continue;
+        }
+        std::string row;
+        const std::optional<uint64_t> price = NextPurchasePrice(i, row);
+        const uint64_t amount = saving.CurrentMissionTargetValue();
+        if (!price)
+            check.Error(fmt::format("'{}' saves for a purchase, but no mission after it names one that {} prices",
+                                    saving.title(), m_purchaseSheet->Path()));
+        else if (*price != amount)
+            check.Error(fmt::format("'{}' asks for {}, but {} costs {}", saving.title(), amount, row, *price));
+    }
+}
+
+std::optional<uint64_t> MissionLibrairy::NextPurchasePrice(size_t saving, std::string& row) const {
+    const SmartDatas& prices = m_purchaseSheet->smartData();
+    for (size_t i = saving + 1; i < allMissions.size(); ++i) {
+        const auto* purchase = allMissions[i].missionInfo->GetCurrentContext<StructureContext>();
+        if (!purchase || purchase->key.empty())
+            continue;
+        // A station's level, or a level of the tools.
+        for (const std::string& id : {fmt::format("{}_{}", purchase->key, purchase->level),
+                                      fmt::format("{}_Upgrade_{}", purchase->key, purchase->level)}) {
+            if (prices.GotID(id)) {
+                row = id;
+                return prices.GetValue<uint64_t>(id, "Money");
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 int MissionLibrairy::GetIndexOffset() const {

@@ -5,6 +5,8 @@
 
 namespace Zorvik {
 
+class Spreadsheet;
+
 /// The missions of one world, in order. Its name is the key of its progress in the save.
 class MissionLibrairy : public Asset {
 public:
@@ -37,7 +39,12 @@ public:
     std::vector<Mission> allMissions;
 
 private:
+    /// The price of the purchase that a saving mission is for, or null if no mission after it names one.
+    std::optional<uint64_t> NextPurchasePrice(size_t saving, std::string& row) const;
+
     Ref<MissionLibrairy> m_prevMissionLibrary;
+    /// The world's sheet of purchases, whose prices the saving missions must ask for.
+    Ref<Spreadsheet> m_purchaseSheet;
 };
 
 /// Lists the titles of a whole chain of libraries, for designers.

@@ -1,6 +1,7 @@
 #include "progression/guidance/ArrowInstance.h"
 #include "progression/guidance/TaskManager.h"
 #include "progression/missions/MainQuestManager.h"
+#include "progression/missions/MissionLibrairy.h"
 #include "support/WorldTest.h"
 #include "world/missions/MissionTarget.h"
 
@@ -191,6 +192,35 @@ TEST_F(MissionTest, TheCheckFindsAMissionThatNothingCouldEverAdvance) {
         mission->Check(check);
         const std::string mistake = known < Content::Get().Errors().size() ? Content::Get().Errors().back().what : "";
         EXPECT_EQ(mistake.empty(), *row.mistake == 0) << row.kind << ' ' << row.context;
+        EXPECT_THAT(mistake, testing::HasSubstr(row.mistake));
+        Restart();
+    }
+}
+
+TEST_F(MissionTest, TheCheckHoldsASavingToThePriceOfThePurchaseAfterIt) {
+    AddFile("sheets/prices.csv", "Unlocker,Money\nBarn_2,40\nTool Upgrade_Upgrade_3,90\n");
+    AddFile("assets/sheets/prices.yaml", "{type: Spreadsheet, url: sheets/prices.csv, values: [Money]}");
+    const std::string save = Chore("save", "good: MoneyWorld001, amount: 40");
+    const struct {
+        std::string missions;
+        const char* mistake;
+    } cases[] = {
+        {save + Chore("get", "good: Wood, amount: 3") + Chore("build", "key: Barn, level: 2"), ""},
+        {Chore("save", "good: MoneyWorld001, amount: 45") + Chore("build", "key: Barn, level: 2"),
+         "'Chore' asks for 45, but Barn_2 costs 40"},
+        {save + Chore("build", "key: Tool Upgrade, level: 3"), "asks for 40, but Tool Upgrade_Upgrade_3 costs 90"},
+        {save + Chore("build", "key: Shed"), "but no mission after it names one that sheets/prices prices"},
+    };
+    for (const auto& row : cases) {
+        AddFile(
+            "assets/missions/chores.yaml",
+            fmt::format("{{type: MissionLibrairy, m_purchaseSheet: sheets/prices, allMissions: [{}]}}", row.missions));
+        const Ref<MissionLibrairy> library = Content::Get().Load<MissionLibrairy>("missions/chores");
+        const size_t known = Content::Get().Errors().size();
+        ContentCheck check(Content::Get(), library->Where());
+        library->Check(check);
+        const std::string mistake = known < Content::Get().Errors().size() ? Content::Get().Errors().back().what : "";
+        EXPECT_EQ(mistake.empty(), *row.mistake == 0) << row.missions;
         EXPECT_THAT(mistake, testing::HasSubstr(row.mistake));
         Restart();
     }
