@@ -44,6 +44,9 @@ void MissionController::ShowUIHand() {
     const Ref<ZorvikButton> button = UIManager::Instance()->GetPanel<GamePanel>()->UpgradeBtn();
     button->SetVisible(true);
 
+    const bool leadsToPlayerTab = Info().onValidateCurrencyNeed == MissionAttributes::ShowUpgradePlayer;
+    Popup()->SetNextOpeningOnPlayerTab(leadsToPlayerTab);
+    const bool revealsHelpers = !leadsToPlayerTab && !Popup()->newHelperIndexList.empty();
     const TaskPtr open = ZKTask::CreateTask(Ref<ITaskableAction>(button));
     const auto isOver = [this] { return m_current >= m_targetValue || !UIManager::Instance()->HaveAnActivePopup(); };
     const TaskPtr buy = ZKTask::CreateTask({this, isOver});
@@ -54,7 +57,7 @@ void MissionController::ShowUIHand() {
             ->SetHighlightedHoles(std::nullopt, true, {UIHolesParameters(buttonRect, buttonRect, kHoleMargin, 1)})
             ->SetHighlightedUIContent(true, {buttonRect});
         buy->SetHandHotSpot(m_currentTarget->GetComponent<RectTransform>(), true)
-            ->SetDelay(Popup()->newHelperIndexList.empty() ? 0 : kRevealDelay)
+            ->SetDelay(revealsHelpers ? kRevealDelay : 0)
             ->SetModal(true, true)
             ->SetHighlightedUIContent(true, {m_currentTarget->GetTransform().Parent().As<RectTransform>()});
     }
@@ -84,6 +87,9 @@ void MissionController::BringTargetIntoView(bool isFirstTime) {
 void MissionController::CancelUIHand() {
     if (const TaskPtr hint = m_showHandSequence)
         hint->Cancel();
+    const Ref<UIManager> windows = UIManager::Instance();
+    if (const Ref<UpgradePopup> popup = windows ? windows->GetPopup<UpgradePopup>() : nullptr)
+        popup->SetNextOpeningOnPlayerTab(false);
 }
 
 void MissionController::OnUIHandEnd(std::string_view how) {

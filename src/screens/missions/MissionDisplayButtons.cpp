@@ -82,9 +82,11 @@ void MissionDisplayHintButton::ShowHint() const {
     const Ref<UpgradePopup> popup = windows.GetPopup<UpgradePopup>();
     if (windows.HaveAnActivePopup() && windows.activePopup() == popup)
         return;
-    const bool revealsHelpers = !popup->newHelperIndexList.empty();
+    const bool leadsToPlayerTab = HasAnyFlag(guidance, MissionAttributes::ShowUpgradePlayer);
+    const bool revealsHelpers = !leadsToPlayerTab && !popup->newHelperIndexList.empty();
+    popup->SetNextOpeningOnPlayerTab(leadsToPlayerTab);
     if (!windows.OpenPopup<UpgradePopup>())
-        return;
+        return popup->SetNextOpeningOnPlayerTab(false);
     if (revealsHelpers)
         popup->OnWorkerRevealCompleted.Add(this, &MissionDisplayHintButton::ShowTargetInPopup);
     else

@@ -193,7 +193,9 @@ Routine UpgradePopup::ShowCR(float delay, bool instant) {
         UIManager::Instance()->HideTopCanvas<WorldMapBtnTopCanvas>();
     ReorderHelper();
     m_hudOpenBtn->UpdateNotif();
-    if (!newHelperIndexList.empty()) {
+    if (std::exchange(m_opensOnPlayerTab, false)) {
+        OnClickPlayerTab();
+    } else if (!newHelperIndexList.empty()) {
         BeginReveal();
         ResetScrollPosForScrollAnim(Line(newHelperIndexList.front()).GetTransform().SiblingIndex());
     }

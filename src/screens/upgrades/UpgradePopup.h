@@ -26,7 +26,10 @@ public:
               bool currencyNeedValidated = false);
     void OnClickPlayerTab() { UpdateTabColorAndStroke(kPlayerTab); }
     void OnClickHelperTab() { UpdateTabColorAndStroke(kHelperTab); }
-    /// Scrolls until one line is left above that one, as far as the list goes.
+    /// The next opening shows the player tab, for a hint that leads there; helpers that wait for their reveal wait
+    /// for the opening after it, rather than turn the popup away from the hint.
+    void SetNextOpeningOnPlayerTab(bool isOnPlayerTab) { m_opensOnPlayerTab = isOnPlayerTab; }
+    /// Scrolls until one line is left above that one.
     void ScrollToIndex(int childIndex, float duration);
     /// The same at once, for the line that a mission target is on.
     void ScrollToTarget(const Transform& target);
@@ -84,6 +87,7 @@ private:
     Tween m_scrollTween;
     RoutineHandle m_lockHelperCR;
     bool m_isRevealing = false;
+    bool m_opensOnPlayerTab = false;
 };
 
 } // namespace Zorvik

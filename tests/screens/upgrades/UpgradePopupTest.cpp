@@ -318,6 +318,40 @@ TEST_F(Upgrades, AHandLeadsThroughTheFirstUpgradeAndTheFirstHire) {
     EXPECT_EQ(Datas().OnMilestoneRead("Hire Helper FTUE"), GameDatas::kCompletedMilestone);
 }
 
+// A hint to a player's row opens on it and stays; a helper who waits for his reveal gets the next opening.
+TEST_F(Upgrades, AHintToThePlayerTabLeavesTheRevealForLater) {
+    BootWith(R"(missionInfo: {base: missions/kinds/upgrade,
+                              with: {title: Run, icon: goods/wood, reward: 1, key: PlayerSpeed, level: 1}})");
+    Offer("Ann");
+    Datas().AddCurrency(MoneyWorld001, AssetOf("SpeedRow").GetCurrentPrice());
+    StepSeconds(1);
+    const auto followTheHand = [] {
+        ASSERT_TRUE(TaskManager::Instance()->IsUsingHand());
+        Gestures::Tap(Vec2(TaskManager::Instance()->GetObject().FindDescendant("Hand")->GetTransform().Position()));
+    };
+    followTheHand();
+    std::string tabs;
+    EXPECT_FALSE(StepUntil(
+        [&] {
+            const char shown = Part("PlayerRows").IsActive() ? 'P' : 'H';
+            if (Windows().HaveAnActivePopup() && (tabs.empty() || tabs.back() != shown))
+                tabs += shown;
+            return false;
+        },
+        3));
+    EXPECT_EQ(tabs, "P");
+    followTheHand();
+    StepSeconds(1);
+    EXPECT_EQ(AssetOf("SpeedRow").GetCurrentLevel(), 1);
+    EXPECT_THAT(Datas().helperToBeRevealedSaveKeyList, testing::ElementsAre("Ann"));
+    EXPECT_EQ(Badge(), "!");
+
+    Leave();
+    Open(3);
+    EXPECT_TRUE(Part("HelperList").IsActive());
+    EXPECT_THAT(Datas().helperToBeRevealedSaveKeyList, testing::IsEmpty());
+}
+
 TEST_F(Upgrades, TheHandOfAHintGoesWithThePopup) {
     BootWith();
     Open();
