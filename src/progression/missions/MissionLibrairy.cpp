@@ -57,20 +57,42 @@ void MissionLibrairy::Check(ContentCheck& check) {
     }
 }
 
+namespace {
+
+/// The sheet's row of a station's level, or of a level of the tools; empty if it has neither.
+std::string PriceRow(const SmartDatas& prices, const std::string& key, uint64_t level) {
+    for (std::string id : {fmt::format("{}_{}", key, level), fmt::format("{}_Upgrade_{}", key, level)}) {
+        if (prices.GotID(id))
+            return id;
+    }
+    return {};
+}
+
+} // namespace
+
 std::optional<uint64_t> MissionLibrairy::NextPurchasePrice(size_t saving, std::string& row) const {
     const SmartDatas& prices = m_purchaseSheet->smartData();
     for (size_t i = saving + 1; i < allMissions.size(); ++i) {
         const auto* purchase = allMissions[i].missionInfo->GetCurrentContext<StructureContext>();
-        if (!purchase || purchase->key.empty())
+        if (!purchase || purchase->key.empty() || PriceRow(prices, purchase->key, purchase->level).empty())
             continue;
-        // A station's level, or a level of the tools.
-        for (const std::string& id : {fmt::format("{}_{}", purchase->key, purchase->level),
-                                      fmt::format("{}_Upgrade_{}", purchase->key, purchase->level)}) {
-            if (prices.GotID(id)) {
-                row = id;
-                return prices.GetValue<uint64_t>(id, "Money");
-            }
+        // The levels in between, that no mission asks for, are bought on the way: the tools go 1, 4, 5...
+        std::optional<uint64_t> lastBought;
+        for (size_t earlier = 0; earlier < saving; ++earlier) {
+            const auto* bought = allMissions[earlier].missionInfo->GetCurrentContext<StructureContext>();
+            if (bought && bought->key == purchase->key && bought->level < purchase->level)
+                lastBought = std::max(lastBought.value_or(0), bought->level);
         }
+        const uint64_t from = lastBought ? *lastBought + 1 : purchase->level;
+        uint64_t price = 0;
+        for (uint64_t level = from; level <= purchase->level; ++level) {
+            const std::string id = PriceRow(prices, purchase->key, level);
+            price += id.empty() ? 0 : prices.GetValue<uint64_t>(id, "Money");
+        }
+        row = PriceRow(prices, purchase->key, purchase->level);
+        if (from < purchase->level)
+            row = fmt::format("{} to {}", PriceRow(prices, purchase->key, from), row);
+        return price;
     }
     return std::nullopt;
 }

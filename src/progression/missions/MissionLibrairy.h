@@ -39,7 +39,8 @@ public:
     std::vector<Mission> allMissions;
 
 private:
-    /// The price of the purchase that a saving mission is for, or null if no mission after it names one.
+    /// The price of the purchase that a saving mission is for, with the levels of it that no earlier mission asked
+    /// for; null if no mission after it names one.
     std::optional<uint64_t> NextPurchasePrice(size_t saving, std::string& row) const;
 
     Ref<MissionLibrairy> m_prevMissionLibrary;

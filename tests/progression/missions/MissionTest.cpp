@@ -198,7 +198,7 @@ TEST_F(MissionTest, TheCheckFindsAMissionThatNothingCouldEverAdvance) {
 }
 
 TEST_F(MissionTest, TheCheckHoldsASavingToThePriceOfThePurchaseAfterIt) {
-    AddFile("sheets/prices.csv", "Unlocker,Money\nBarn_2,40\nTool Upgrade_Upgrade_3,90\n");
+    AddFile("sheets/prices.csv", "Unlocker,Money\nBarn_2,40\nBarn_3,60\nTool Upgrade_Upgrade_3,90\n");
     AddFile("assets/sheets/prices.yaml", "{type: Spreadsheet, url: sheets/prices.csv, values: [Money]}");
     const std::string save = Chore("save", "good: MoneyWorld001, amount: 40");
     const struct {
@@ -209,6 +209,8 @@ TEST_F(MissionTest, TheCheckHoldsASavingToThePriceOfThePurchaseAfterIt) {
         {Chore("save", "good: MoneyWorld001, amount: 45") + Chore("build", "key: Barn, level: 2"),
          "'Chore' asks for 45, but Barn_2 costs 40"},
         {save + Chore("build", "key: Tool Upgrade, level: 3"), "asks for 40, but Tool Upgrade_Upgrade_3 costs 90"},
+        {Chore("build", "key: Barn") + save + Chore("build", "key: Barn, level: 3"),
+         "asks for 40, but Barn_2 to Barn_3 costs 100"},
         {save + Chore("build", "key: Shed"), "but no mission after it names one that sheets/prices prices"},
     };
     for (const auto& row : cases) {
