@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
+#include "playtest/LayoutAudit.h"
 #include "playtest/Survey.h"
 #include "progression/branches/ProgressionManager.h"
 #include "progression/guidance/TaskManager.h"
@@ -404,7 +405,12 @@ void Bot::Shoot(const std::string& subject) {
     if (m_options.shotsFolder.empty())
         return;
     std::filesystem::create_directories(m_options.shotsFolder);
-    Rendering::SaveFrame(m_options.shotsFolder / fmt::format("{:03}_{}.png", m_shotCount++, FileNameOf(subject)));
+    const std::string picture = fmt::format("{:03}_{}.png", m_shotCount++, FileNameOf(subject));
+    Rendering::SaveFrame(m_options.shotsFolder / picture);
+    for (const std::string& fault : AuditLayout()) {
+        fmt::print("{:7.1f}  layout: {}: {}\n", m_session.GameSeconds(), picture, fault);
+        ++m_layoutFaults;
+    }
 }
 
 bool Bot::IsFinished() const {
@@ -427,6 +433,8 @@ Report Bot::MakeReport() const {
                       {"longest_mission_seconds", tenths(m_longestMission)},
                       {"worlds", worlds},
                       {"errors", m_session.ErrorCount()},
+                      {"layout_faults", m_options.shotsFolder.empty() ? nlohmann::ordered_json(nullptr)
+                                                                      : nlohmann::ordered_json(m_layoutFaults)},
                       {"state_hash", m_session.SaveHash()},
                   },
                   IsFinished() && m_session.ErrorCount() == 0};

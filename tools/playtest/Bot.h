@@ -83,6 +83,8 @@ private:
     std::optional<double> m_firstSale;
     std::vector<WorldFigures> m_worlds;
     int m_shotCount = 0;
+    /// Found in the pictures.
+    int m_layoutFaults = 0;
     /// What to draw a picture of, and when.
     std::vector<std::pair<double, std::string>> m_dueShots;
     std::string m_lastWindow;

@@ -35,6 +35,7 @@ void Session::Start() {
                           .seed = m_options.seed + (uint64_t(m_runCount++) << 32)};
     AssembleGame(options);
     m_engine = std::make_unique<Engine>(options, m_clock);
+    Screen::SetSize(m_options.size);
     // Every virtual clock starts on the same day; a save from an earlier session must not lie in its future.
     GameDatas::onAfterLoad.AddStatic([this] {
         m_clock.SetUnixTime(std::max(m_clock.UnixTime(), double(GameDatas::current().lastSaveTimestamp.timestamp())));

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Clock.h"
 
 #include <filesystem>
@@ -16,6 +17,8 @@ struct SessionOptions {
     uint64_t seed = 1;
     /// The limit, in game time.
     double seconds = 3 * 3600;
+    /// Of the window that the game believes it has, in pixels.
+    Vec2Int size = Screen::kDefaultSize;
 };
 
 /// Thrown by a frame once the session's game time is used up.

@@ -1,4 +1,5 @@
 #include "engine/platform/ContentFolder.h"
+#include "engine/platform/Window.h"
 #include "playtest/Commands.h"
 
 #include <CLI/CLI.hpp>
@@ -17,6 +18,11 @@ int main(int argc, char** argv) try {
     app.add_option("--data-dir", options.dataFolder, "Where the save is (default: a fresh temporary folder)")
         ->type_name("DIR");
     app.add_option("--content", options.contentFolder, "The content folder")->type_name("DIR");
+    app.add_option_function<std::string>(
+           "--size", [&options](const std::string& text) { options.size = *ParseWindowSize(text); },
+           "Of the window, in pixels (default 540x960)")
+        ->type_name("WxH")
+        ->check([](const std::string& text) { return ParseWindowSize(text) ? "" : "expected WxH, such as 540x960"; });
     const CLI::Option* seconds =
         app.add_option("--seconds", options.seconds, "The limit, in game time")->check(CLI::PositiveNumber);
 

@@ -64,6 +64,7 @@ View Camera::view() const {
                                 : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
     View view = View::Looking(GetTransform().Position(), GetTransform().Rotation(), projection, pixelSize());
     view.layerMask = layerMask;
+    view.isOnScreen = !drawsToTexture();
     return view;
 }
 

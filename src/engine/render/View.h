@@ -38,6 +38,8 @@ struct View {
     /// Of the target, in pixels.
     Vec2Int size{1};
     LayerMask layerMask = LayerMask::All();
+    /// Drawn on the screen, under the interface, rather than into a texture.
+    bool isOnScreen = false;
     /// Only the main camera keeps anything in sight.
     std::optional<Sight> sight;
 };

@@ -31,6 +31,7 @@ void Canvas::Describe(Fields& fields) {
     fields("faceCamera", faceCamera);
     fields("alwaysOnTop", alwaysOnTop);
     fields("clearance", clearance);
+    fields("covers", covers);
 }
 
 void Canvas::FitToScreen() const {
@@ -47,7 +48,7 @@ void Canvas::FitToScreen() const {
 Vec3 Canvas::ClearanceShift(const View& view) const {
     if (clearance <= 0)
         return Vec3(0);
-    return view.up * m_shownShift * view.MetresPerPixel(GetTransform().Position());
+    return (view.right * m_shownShift.x + view.up * m_shownShift.y) * view.MetresPerPixel(GetTransform().Position());
 }
 
 void Canvas::OnCreate() {

@@ -46,9 +46,16 @@ public:
     /// `overrideSorting`.
     bool alwaysOnTop = false;
     /// In the world, so that bubbles at one place never cover each other: from 2 up it slides up or down the screen out
-    /// of the way of the canvases of a lower clearance, and of those of its own made before it. 1 holds its place and
-    /// is kept clear of; 0 takes no part.
+    /// of the way of the interface on the screen, of the canvases of a lower clearance, and of those of its own made
+    /// before it, and into the screen when it sticks out of it. 1 holds its place and is kept clear of; 0 takes no
+    /// part.
     int clearance = 0;
+    /// Meant to lie over whatever is drawn before it, as a popup lies over the game. Nothing else may hide what is
+    /// under it.
+    bool covers = false;
+
+    /// Pixels across and up the screen by which its clearance last had it drawn.
+    Vec2 ShownShift() const { return m_shownShift; }
 
 protected:
     void OnCreate() override;
@@ -56,8 +63,8 @@ protected:
 private:
     friend class CanvasSystem;
 
-    /// Where its clearance has it drawn, in pixels up the screen, and the real time of the last look.
-    mutable float m_shownShift = 0;
+    /// Where its clearance has it drawn, in pixels across and up the screen, and the real time of the last look.
+    mutable Vec2 m_shownShift{0};
     mutable double m_clearedAt = -1;
 };
 

@@ -7,9 +7,11 @@
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiBatch.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <typeinfo>
 
 namespace Zorvik {
 namespace {
@@ -36,6 +38,10 @@ const Canvas* ShowingRoot(const Canvas& canvas) {
     return root;
 }
 
+/// Graphics of the interface that bubbles need not keep clear of: those that cover a good share of the screen, and
+/// those too faint to matter.
+constexpr float kBackdrop = 0.4f;
+constexpr float kFaint = 0.3f;
 /// Pixels that a canvas keeps between itself and another.
 constexpr float kClearanceGap = 4;
 /// How fast a canvas slides to its new place, per second; after a longer look away it is there at once.
@@ -56,6 +62,20 @@ float WayAround(const Rect& area, std::span<const Rect> placed, int side) {
         if (side == 0)
             side = area.Center().y >= other->Center().y ? 1 : -1;
         shift = side > 0 ? other->max.y + kClearanceGap - area.min.y : other->min.y - kClearanceGap - area.max.y;
+    }
+    return shift;
+}
+
+/// Pixels across and up that take an area that sticks out of a frame inside it; none for one that is out of it.
+Vec2 WayInto(const Rect& area, const Rect& frame) {
+    if (!area.Overlaps(frame))
+        return Vec2(0);
+    Vec2 shift(0);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (area.max[axis] > frame.max[axis])
+            shift[axis] = frame.max[axis] - area.max[axis];
+        if (area.min[axis] + shift[axis] < frame.min[axis])
+            shift[axis] = frame.min[axis] - area.min[axis];
     }
     return shift;
 }
@@ -142,6 +162,10 @@ float CanvasSystem::WayUpFor(const Rect& area) const {
 }
 
 void CanvasSystem::ClearWay(const View& view) {
+    // First, as it lists the layers of the screen.
+    m_cleared.clear();
+    if (view.isOnScreen)
+        KeepClearOfInterface();
     m_clearing.clear();
     for (const Layer& layer : Layers(&view)) {
         if (layer.canvas->clearance > 0)
@@ -150,14 +174,18 @@ void CanvasSystem::ClearWay(const View& view) {
     std::ranges::sort(m_clearing, {},
                       [](const Layer* layer) { return std::pair(layer->canvas->clearance, layer->index); });
 
-    m_cleared.clear();
+    const Rect frame = SafeArea::insets->Shrink({Vec2(0), Vec2(view.size)});
     const double now = Time::RealNow();
     for (const Layer* layer : m_clearing) {
         const Canvas& canvas = *layer->canvas;
         const Rect area = PaintedArea(canvas, view);
-        const float shift = area.min.x <= area.max.x && canvas.clearance > 1 ? WayAround(area, m_cleared, 0) : 0;
+        Vec2 shift(0);
+        if (area.min.x <= area.max.x && canvas.clearance > 1) {
+            shift = view.isOnScreen ? WayInto(area, frame) : Vec2(0);
+            shift.y += WayAround({area.min + shift, area.max + shift}, m_cleared, 0);
+        }
         if (area.min.x <= area.max.x)
-            m_cleared.push_back({area.min + Vec2(0, shift), area.max + Vec2(0, shift)});
+            m_cleared.push_back({area.min + shift, area.max + shift});
         const double since = now - std::exchange(canvas.m_clearedAt, now);
         const float follow = since > kClearanceMemory ? 1 : std::min(1.0f, float(since) * kClearanceFollow);
         canvas.m_shownShift += (shift - canvas.m_shownShift) * follow;
@@ -174,6 +202,25 @@ void CanvasSystem::DrawScreen() {
     // Flattened, so that nothing is clipped for being turned out of the screen's plane.
     projection[2][2] = 0;
     Batch().Flush(projection);
+}
+
+void CanvasSystem::KeepClearOfInterface() {
+    const Vec2 screen(Screen::size());
+    std::vector<PaintedGraphic> painted;
+    for (const Layer& layer : Layers(nullptr)) {
+        if (!layer.canvas->covers)
+            ListPainted(*layer.canvas, nullptr, painted);
+    }
+    for (const PaintedGraphic& graphic : painted) {
+        const Vec2 size = graphic.area.Size();
+        // A backdrop, or an area for the pointer, which paints nothing.
+        if (size.x * size.y >= kBackdrop * screen.x * screen.y || typeid(*graphic.graphic) == typeid(Graphic) ||
+            graphic.alpha * graphic.graphic->color.a < kFaint)
+            continue;
+        const Rect shown{glm::max(graphic.area.min, graphic.clip.min), glm::min(graphic.area.max, graphic.clip.max)};
+        if (shown.min.x < shown.max.x && shown.min.y < shown.max.y)
+            m_cleared.push_back(shown);
+    }
 }
 
 UiBatch& CanvasSystem::Batch() {

@@ -42,6 +42,8 @@ private:
     void DrawWorld(const View& view);
     /// Settles where each canvas with a clearance is drawn.
     void ClearWay(const View& view);
+    /// Makes the graphics of the interface on the screen something to keep clear of.
+    void KeepClearOfInterface();
     void DrawScreen();
     UiBatch& Batch();
 

@@ -135,6 +135,60 @@ struct Measure {
     Mat4 shift{1.0f};
 };
 
+/// The corners of a rectangle of its own space in pixels, in order round, and the area around those in front of the
+/// eye; min above max if there are none.
+std::pair<std::array<Vec2, 4>, Rect> PixelArea(const Mat4& toWorld, const Rect& local, const View* view) {
+    std::array<Vec2, 4> corners{local.min, Vec2(local.max.x, local.min.y), local.max, Vec2(local.min.x, local.max.y)};
+    Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (Vec2& corner : corners) {
+        const Vec3 point(toWorld * Vec4(corner, 0, 1));
+        if (const std::optional<Vec2> pixel = view ? view->PixelOf(point) : std::optional(Vec2(point))) {
+            corner = *pixel;
+            area.min = glm::min(area.min, *pixel);
+            area.max = glm::max(area.max, *pixel);
+        }
+    }
+    return {corners, area};
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+struct List {
+    static bool Wants(const Inherited& state) { return state.alpha > 0; }
+
+    void Visit(const RectTransform& rect, const Inherited& state, bool isShown) const {
+        if (!isShown)
+            return;
+        const Rect everywhere{Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())};
+        Rect clip = everywhere;
+        for (const ClipArea* outer = state.clip; outer; outer = outer->outer) {
+            const Rect area = PixelArea(glm::inverse(outer->fromWorld), outer->rect, view).second;
+            clip = Intersection(clip, {area.min + up, area.max + up});
+        }
+        for (const auto& component : rect.GetObject().Components()) {
+            const Graphic* graphic = AsEnabledGraphic(*component);
+            if (!graphic || graphic->renderAlpha <= 0)
+                continue;
+            auto [corners, area] = PixelArea(rect.LocalToWorld(), graphic->PaintedRect(), view);
+            for (Vec2& corner : corners)
+                corner += up;
+            list.push_back({graphic,
+                            corners,
+                            {area.min + up, area.max + up},
+                            graphic->maskable ? clip : everywhere,
+                            state.alpha * Clamp01(graphic->renderAlpha)});
+        }
+    }
+
+    const View* view;
+    std::vector<PaintedGraphic>& list;
+    /// In pixels.
+    Vec2 up;
+    Mat4 shift{1.0f};
+};
+
 struct Hit {
     static bool Wants(const Inherited& state) { return state.blocksRaycasts; }
 
@@ -174,6 +228,11 @@ Rect PaintedArea(const Canvas& canvas, const View& view) {
     Measure measure{view};
     WalkLayer(canvas, measure);
     return measure.area;
+}
+
+void ListPainted(const Canvas& canvas, const View* view, std::vector<PaintedGraphic>& list, Vec2 shift) {
+    List lister{view, list, shift};
+    WalkLayer(canvas, lister);
 }
 
 Graphic* HitCanvas(const Canvas& canvas, Vec2 screenPoint) {

@@ -17,6 +17,8 @@ public:
     virtual void Paint(Painter&) {}
     /// Whether a pointer at a point of its own space is on it.
     virtual bool Covers(Vec2 point) const { return GetRect().LocalRect().Contains(point); }
+    /// Where its paint falls, in the space of its own rectangle.
+    virtual Rect PaintedRect() const { return GetRect().LocalRect(); }
 
     Color color = kWhite;
     /// A second opacity, for fading without touching the colour.

@@ -29,10 +29,13 @@ void Image::Describe(Fields& fields) {
     fields("fillAmount", fillAmount);
 }
 
+Rect Image::PaintedRect() const {
+    const Rect rect = GetRect().LocalRect();
+    return sprite && preserveAspect && sprite->border == Margins{} ? FitInside(rect, sprite->Size()) : rect;
+}
+
 void Image::Paint(Painter& painter) {
-    Rect rect = GetRect().LocalRect();
-    if (sprite && preserveAspect && sprite->border == Margins{})
-        rect = FitInside(rect, sprite->Size());
+    const Rect rect = PaintedRect();
 
     if (fillAmount >= 1)
         PaintWhole(painter, rect);

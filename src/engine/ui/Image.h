@@ -15,6 +15,7 @@ class Image : public Graphic {
 public:
     void Describe(Fields& fields) override;
     void Paint(Painter& painter) override;
+    Rect PaintedRect() const override;
 
     Ref<Sprite> sprite;
     /// Fits the sprite inside the rectangle instead of stretching it.

@@ -60,12 +60,18 @@ void Text::Describe(Fields& fields) {
     fields("style", style);
 }
 
+Rect Text::PaintedRect() const {
+    const TextLayout& lines = Lines();
+    const Rect rect = GetRect().LocalRect();
+    const Vec2 min = rect.min + (rect.Size() - lines.Size()) * ToPoint(m_alignment);
+    return {min, min + lines.Size()};
+}
+
 void Text::Paint(Painter& painter) {
     if (m_text.empty() || color.a <= 0)
         return;
     const TextLayout& lines = Lines();
-    const Rect rect = GetRect().LocalRect();
-    const Vec2 origin = rect.min + (rect.Size() - lines.Size()) * ToPoint(m_alignment) + Vec2(0, lines.Size().y);
+    const Vec2 origin = PaintedRect().min + Vec2(0, lines.Size().y);
     const float size = lines.FontSize();
     std::span<const TextLayout::Character> shown = lines.Characters();
     if (visibleCharacters >= 0)

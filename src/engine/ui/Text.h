@@ -38,6 +38,8 @@ public:
     float PreferredSize(int axis) const override;
     /// Its glyphs as they stand in the rectangle, wrapped and fitted.
     const TextLayout& Lines() const;
+    /// Around its lines.
+    Rect PaintedRect() const override;
 
     /// As in TextStyle; `style` takes their place when it is set.
     float outline = 0;

@@ -1,0 +1,382 @@
+#include "playtest/LayoutAudit.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/buttons/ZorvikButton.h"
+
+#include <ranges>
+#include <typeinfo>
+
+namespace Zorvik {
+namespace {
+
+/// Pixels of overlap or of cut that nobody notices: outlines, edge smoothing, a bounce.
+constexpr float kSlack = 3;
+/// Things fainter than this are on their way in or out.
+constexpr float kFaint = 0.3f;
+/// What is at least this opaque hides what is under it.
+constexpr float kSolid = 0.9f;
+/// A graphic of the interface at least this share of the screen is a backdrop, not something in the way.
+constexpr float kBackdrop = 0.4f;
+constexpr size_t kLongestName = 28;
+
+/// The last is any other graphic of the interface.
+enum class Kind { Text, Bubble, Plate, Button, Hand, Arrow, Interface };
+
+constexpr std::array<std::string_view, 7> kKindNames{"text", "bubble", "plate", "button", "hand", "arrow", "interface"};
+
+using Quad = std::array<Vec2, 4>;
+
+Quad CornersOf(const Rect& rect) {
+    return {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
+}
+
+/// A canvas that is drawn on its own.
+struct Piece {
+    const Canvas* canvas;
+    /// What it stands in with the pieces that are drawn with it, such as a plate and its name.
+    const SceneObject* group;
+    bool isWorld;
+    /// What it paints, in drawing order, the faint left out.
+    std::vector<PaintedGraphic> graphics;
+    Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+};
+
+/// Something that a player must be able to see whole.
+struct Item {
+    Kind kind;
+    std::string name;
+    Rect area;
+    Quad corners = CornersOf(area);
+    /// Null for what is not interface.
+    const Piece* piece;
+    size_t order;
+    /// Of its graphic among those of its piece; of the last for an item made of several.
+    size_t paint = 0;
+};
+
+bool IsEmpty(const Rect& rect) {
+    return rect.min.x >= rect.max.x || rect.min.y >= rect.max.y;
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+/// How far two convex shapes reach into each other along the direction in which they do least.
+float Depth(const Quad& a, const Quad& b) {
+    float depth = std::numeric_limits<float>::max();
+    for (const Quad* shape : {&a, &b}) {
+        for (size_t i = 0; i < 4; ++i) {
+            const Vec2 edge = (*shape)[(i + 1) % 4] - (*shape)[i];
+            if (SqrLength(edge) == 0)
+                continue;
+            const Vec2 axis = glm::normalize(Vec2(-edge.y, edge.x));
+            const auto span = [&](const Quad& quad) {
+                const auto [low, high] = std::ranges::minmax(
+                    quad | std::views::transform([&](Vec2 corner) { return glm::dot(corner, axis); }));
+                return std::pair(low, high);
+            };
+            const auto [lowA, highA] = span(a);
+            const auto [lowB, highB] = span(b);
+            depth = std::min(depth, std::min(highA, highB) - std::max(lowA, lowB));
+        }
+    }
+    return depth;
+}
+
+/// Whether two shapes share more than the slack.
+bool AreOver(const Quad& a, const Quad& b) {
+    return Depth(a, b) > kSlack;
+}
+
+bool AreOver(const Rect& a, const Rect& b) {
+    return AreOver(CornersOf(a), CornersOf(b));
+}
+
+/// Whether an area reaches out of another by more than the slack.
+bool IsCutBy(const Rect& area, const Rect& frame) {
+    return glm::any(glm::lessThan(area.min, frame.min - kSlack)) ||
+           glm::any(glm::greaterThan(area.max, frame.max + kSlack));
+}
+
+std::string Quoted(std::string_view text) {
+    std::string plain;
+    for (bool isInTag = false; const char letter : text) {
+        if (letter == '<' || letter == '>')
+            isInTag = letter == '<';
+        else if (!isInTag)
+            plain += letter == '\n' ? ' ' : letter;
+    }
+    if (plain.size() > kLongestName)
+        return fmt::format("\"{}...\"", std::string_view(plain).substr(0, kLongestName));
+    return fmt::format("\"{}\"", plain);
+}
+
+/// The names of an object and of its parent.
+std::string ShortPath(const SceneObject& object) {
+    const SceneObject* parent = object.Parent();
+    return fmt::format("\"{}{}\"", parent ? parent->Name() + "/" : "", object.Name());
+}
+
+/// Its first text, or the name of what holds it.
+std::string NameOf(const Piece& piece) {
+    for (const PaintedGraphic& painted : piece.graphics) {
+        if (const auto* text = dynamic_cast<const Text*>(painted.graphic); text && !text->GetText().empty())
+            return Quoted(text->GetText());
+    }
+    return ShortPath(piece.canvas->GetObject());
+}
+
+/// With where it is, in pixels from the top left of the picture.
+std::string Describe(const Item& item) {
+    const Vec2 middle = item.area.Center();
+    return fmt::format("{}{}{} at ({:.0f}, {:.0f})", kKindNames.at(size_t(item.kind)), item.name.empty() ? "" : " ",
+                       item.name, middle.x, float(Screen::height()) - middle.y);
+}
+
+bool IsHand(const Graphic& graphic) {
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    return image && image->sprite && image->sprite->Path().ends_with("guidance/hand");
+}
+
+class Audit {
+public:
+    std::vector<std::string> Run() {
+        Gather();
+        FindItems();
+        FindCuts();
+        FindCovered();
+        FindHandFaults();
+        return std::move(m_faults);
+    }
+
+private:
+    void Gather() {
+        const Ref<Camera> camera = Camera::Main();
+        if (camera) {
+            const View view = camera->view();
+            const std::span<const CanvasSystem::Layer> shown = CanvasSystem::Get().Layers(&view);
+            const std::vector<CanvasSystem::Layer> layers(shown.begin(), shown.end());
+            for (const CanvasSystem::Layer& layer : layers)
+                AddPiece(*layer.canvas, &view);
+        }
+        const std::span<const CanvasSystem::Layer> shown = CanvasSystem::Get().Layers(nullptr);
+        const std::vector<CanvasSystem::Layer> layers(shown.begin(), shown.end());
+        for (const CanvasSystem::Layer& layer : layers)
+            AddPiece(*layer.canvas, nullptr);
+    }
+
+    void AddPiece(const Canvas& canvas, const View* view) {
+        // The markings of the ground are the world's, as its paths are.
+        if (view && !canvas.faceCamera && canvas.clearance == 0)
+            return;
+        Piece piece{&canvas, canvas.GetObject().Parent(), view != nullptr, {}};
+        std::vector<PaintedGraphic> painted;
+        ListPainted(canvas, view, painted, canvas.clearance > 0 ? canvas.ShownShift() : Vec2(0));
+        for (PaintedGraphic& graphic : painted) {
+            // A plain graphic is an area for the pointer, and paints nothing.
+            if (typeid(*graphic.graphic) == typeid(Graphic) || graphic.alpha * graphic.graphic->color.a < kFaint)
+                continue;
+            const auto* text = dynamic_cast<const Text*>(graphic.graphic);
+            if (text && (text->GetText().empty() || text->visibleCharacters == 0))
+                continue;
+            const Rect shown = Intersection(graphic.area, graphic.clip);
+            if (IsEmpty(shown))
+                continue;
+            if (shown != graphic.area)
+                graphic.corners = CornersOf(shown);
+            graphic.area = shown;
+            piece.area = Union(piece.area, graphic.area);
+            piece.graphics.push_back(graphic);
+        }
+        if (!piece.graphics.empty())
+            m_pieces.push_back(std::move(piece));
+    }
+
+    void FindItems() {
+        for (const Piece& piece : m_pieces) {
+            if (piece.isWorld && piece.canvas->clearance > 0) {
+                const Kind kind = piece.canvas->clearance == 1 ? Kind::Plate : Kind::Bubble;
+                m_items.push_back({kind, NameOf(piece), piece.area, CornersOf(piece.area), &piece, m_items.size()});
+                if (kind == Kind::Bubble)
+                    continue;
+            }
+            std::map<const ZorvikButton*, Rect> buttons;
+            for (size_t paint = 0; paint < piece.graphics.size(); ++paint) {
+                const PaintedGraphic& painted = piece.graphics[paint];
+                const Graphic& graphic = *painted.graphic;
+                if (const auto* text = dynamic_cast<const Text*>(&graphic))
+                    m_items.push_back({Kind::Text, Quoted(text->GetText()), painted.area, painted.corners, &piece,
+                                       m_items.size(), paint});
+                else if (IsHand(graphic))
+                    m_items.push_back({Kind::Hand, "", painted.area, painted.corners, &piece, m_items.size(), paint});
+                if (const Ref<ZorvikButton> button = graphic.GetComponentInParent<ZorvikButton>()) {
+                    Rect& area = buttons.try_emplace(button.Get(), painted.area).first->second;
+                    area = Union(area, painted.area);
+                }
+            }
+            for (const auto& [button, area] : buttons) {
+                if (!IsBackdrop(area))
+                    m_items.push_back({Kind::Button, Quoted(button->GetObject().Name()), area, CornersOf(area), &piece,
+                                       m_items.size(), piece.graphics.size()});
+            }
+        }
+        FindArrows();
+    }
+
+    /// The arrows that point the way stand in the world, over everything but the interface.
+    void FindArrows() {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera)
+            return;
+        const View view = camera->view();
+        for (const Ref<SpriteRenderer>& arrow : World::Get().FindAll<SpriteRenderer>()) {
+            if (!arrow->IsEnabled() || !arrow->isOnTop || !arrow->sprite ||
+                !arrow->sprite->Path().ends_with("guidance/arrow") || arrow->color.a < kFaint)
+                continue;
+            const Vec3 middle = arrow->GetTransform().Position();
+            const Vec2 half = arrow->HalfSize();
+            Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+            for (const Vec2 corner : {half, -half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
+                if (const std::optional<Vec2> pixel = view.PixelOf(middle + view.right * corner.x + view.up * corner.y))
+                    area = Union(area, {*pixel, *pixel});
+            }
+            if (!IsEmpty(area))
+                m_items.push_back({Kind::Arrow, "", area, CornersOf(area), nullptr, m_items.size()});
+        }
+    }
+
+    void FindCuts() {
+        const Vec2 screen(Screen::size());
+        const Rect safe = SafeArea::insets->Shrink({Vec2(0), screen});
+        for (const Item& item : m_items) {
+            const bool isWhole = item.kind == Kind::Bubble || (item.kind == Kind::Text && !IsInBubble(item));
+            if (isWhole && AreOver(item.area, safe) && IsCutBy(item.area, safe))
+                Report("{} cut by the edge of the screen", Describe(item));
+        }
+    }
+
+    static bool IsInBubble(const Item& item) {
+        return item.piece && item.piece->isWorld && item.piece->canvas->clearance > 1;
+    }
+
+    /// Each item against what is drawn after it.
+    void FindCovered() {
+        for (const Item& item : m_items) {
+            if (item.kind == Kind::Text && IsInBubble(item))
+                continue;
+            const auto behind = item.piece
+                                    ? std::ranges::find(m_pieces, item.piece, [](const Piece& piece) { return &piece; })
+                                    : m_pieces.begin();
+            if (item.piece)
+                FindTextsOver(item);
+            for (auto front = item.piece ? std::next(behind) : behind; front != m_pieces.end(); ++front) {
+                // Arrows stand in the world, and under all of its interface.
+                if ((item.kind == Kind::Arrow && front->isWorld) || front->canvas->covers)
+                    continue;
+                if (const std::optional<Item> over = CoverOf(item, *front)) {
+                    Report("{} under {}", Describe(item), Describe(*over));
+                    break;
+                }
+            }
+        }
+    }
+
+    /// Two texts of one piece, unless something solid is painted between them, as a card over those of another.
+    void FindTextsOver(const Item& item) {
+        if (item.kind != Kind::Text)
+            return;
+        for (const Item& other : m_items) {
+            if (other.order > item.order && other.kind == Kind::Text && other.piece == item.piece &&
+                AreOver(item.corners, other.corners) && !IsHiddenBetween(item, other.paint))
+                Report("{} over {}", Describe(other), Describe(item));
+        }
+    }
+
+    static bool IsHiddenBetween(const Item& item, size_t paint) {
+        const std::vector<PaintedGraphic>& graphics = item.piece->graphics;
+        return std::any_of(graphics.begin() + ptrdiff_t(item.paint) + 1, graphics.begin() + ptrdiff_t(paint),
+                           [&](const PaintedGraphic& painted) {
+                               return painted.alpha * painted.graphic->color.a >= kSolid &&
+                                      !dynamic_cast<const Text*>(painted.graphic) && !IsCutBy(item.area, painted.area);
+                           });
+    }
+
+    static bool IsBackdrop(const Rect& area) {
+        const Vec2 size = area.Size();
+        const Vec2 screen(Screen::size());
+        return size.x * size.y >= kBackdrop * screen.x * screen.y;
+    }
+
+    /// What of a piece in front of an item lies over it.
+    std::optional<Item> CoverOf(const Item& item, const Piece& front) const {
+        const bool isSameGroup = item.piece && item.piece->isWorld && front.isWorld && item.piece->group == front.group;
+        // A plate and its name are made to overlap, but not over the price.
+        if (isSameGroup && item.kind != Kind::Text)
+            return std::nullopt;
+        for (const PaintedGraphic& painted : front.graphics) {
+            if (IsBackdrop(painted.area) || !AreOver(item.corners, painted.corners))
+                continue;
+            if (front.isWorld)
+                return Item{front.canvas->clearance == 1 ? Kind::Plate : Kind::Bubble, NameOf(front), front.area};
+            return Item{Kind::Interface, NameOfInterface(*painted.graphic), painted.area};
+        }
+        return std::nullopt;
+    }
+
+    static std::string NameOfInterface(const Graphic& graphic) {
+        if (const auto* text = dynamic_cast<const Text*>(&graphic))
+            return Quoted(text->GetText());
+        return ShortPath(graphic.GetObject());
+    }
+
+    void FindHandFaults() {
+        std::vector<const Item*> hands;
+        for (const Item& item : m_items) {
+            if (item.kind == Kind::Hand)
+                hands.push_back(&item);
+        }
+        if (hands.size() > 1)
+            Report("{} hands at once", hands.size());
+        // A hand in a window points at one of its buttons, once that is there.
+        for (const Item* hand : hands) {
+            if (!hand->piece->canvas->covers)
+                continue;
+            const bool hasButtons = std::ranges::any_of(
+                m_items, [&](const Item& item) { return item.kind == Kind::Button && item.piece == hand->piece; });
+            const bool isOnOne = std::ranges::any_of(m_items, [&](const Item& item) {
+                return item.kind == Kind::Button && item.piece == hand->piece && AreOver(item.corners, hand->corners);
+            });
+            if (hasButtons && !isOnOne)
+                Report("hand points at no button of {}", NameOf(*hand->piece));
+        }
+    }
+
+    template <class... Args>
+    void Report(fmt::format_string<Args...> format, Args&&... args) {
+        m_faults.push_back(fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    std::vector<Piece> m_pieces;
+    std::vector<Item> m_items;
+    std::vector<std::string> m_faults;
+};
+
+} // namespace
+
+std::vector<std::string> AuditLayout() {
+    return Audit().Run();
+}
+
+} // namespace Zorvik
