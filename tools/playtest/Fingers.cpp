@@ -29,7 +29,8 @@ std::optional<Vec2> Fingers::Reach(const SceneObject& object) {
     const Canvas* canvas = Canvas::RootOf(object);
     if (!rect || !canvas || !object.IsActiveInHierarchy())
         return std::nullopt;
-    const Vec2 point = rect->ScreenCenter();
+    // A bubble in the world is touched where its clearance has it drawn.
+    const Vec2 point = rect->ScreenCenter() + (canvas->clearance > 0 ? canvas->ShownShift() : Vec2(0));
     if (!Rect{{1, 1}, Screen::size()}.Contains(point))
         return std::nullopt;
     // A button in the world is not a graphic that takes input: the touch must fall through to the stick's area.

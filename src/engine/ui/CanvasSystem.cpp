@@ -80,6 +80,10 @@ Vec2 WayInto(const Rect& area, const Rect& frame) {
     return shift;
 }
 
+bool IsWithinHeight(const Rect& area, float up, const Rect& frame) {
+    return area.min.y + up >= frame.min.y && area.max.y + up <= frame.max.y;
+}
+
 float PixelsPerMetre(const View& view, Vec3 point) {
     const Vec4 here = view.viewProjection * Vec4(point, 1);
     const Vec4 above = view.viewProjection * Vec4(point + view.up, 1);
@@ -182,7 +186,15 @@ void CanvasSystem::ClearWay(const View& view) {
         Vec2 shift(0);
         if (area.min.x <= area.max.x && canvas.clearance > 1) {
             shift = view.isOnScreen ? WayInto(area, frame) : Vec2(0);
-            shift.y += WayAround({area.min + shift, area.max + shift}, m_cleared, 0);
+            const Rect inside{area.min + shift, area.max + shift};
+            float up = WayAround(inside, m_cleared, 0);
+            // A way round that leaves the screen is taken only if the other leaves it too.
+            if (view.isOnScreen && !IsWithinHeight(inside, up, frame)) {
+                const float other = WayAround(inside, m_cleared, up > 0 ? -1 : 1);
+                if (IsWithinHeight(inside, other, frame))
+                    up = other;
+            }
+            shift.y += up;
         }
         if (area.min.x <= area.max.x)
             m_cleared.push_back({area.min + shift, area.max + shift});

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RoundedImage.h"
 #include "engine/ui/Text.h"
@@ -258,6 +259,25 @@ TEST_F(ButtonsInTheGame, AWorldButtonUnderAControlOfTheScreenLeavesTheTouchToIt)
     screen->GetObject().SetActive(false);
     Tap(point);
     EXPECT_EQ(clicks, "SW");
+}
+
+TEST_F(ButtonsInTheGame, AWorldButtonSlidIntoTheScreenIsTouchedWhereItIsDrawn) {
+    SceneObject& canvas = Spawn("{base: ui/kit/world_canvas, children: [base: ui/kit/world_button]}");
+    const Vec2 screen(Screen::size());
+    canvas.GetTransform().SetPosition(Camera::Main()->ScreenToWorldPoint(Vec3(screen.x, screen.y / 2, 30)));
+    const auto button = canvas.GetComponentInChildren<ZorvikButton>();
+    int clicks = 0;
+    button->onClick.Add(button, [&clicks] { ++clicks; });
+    StepSeconds(0.1);
+    Rendering::CaptureFrame();
+    const Vec2 shift = canvas.GetComponent<Canvas>()->ShownShift();
+    ASSERT_LT(shift.x, 0);
+
+    Step();
+    // It was half out, so this is on the left of what is drawn, and off where it would stand.
+    Gestures::Tap(RectTransform::Of(button->GetObject())->ScreenCenter() + shift * 1.8f);
+    StepSeconds(0.1);
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace
