@@ -179,9 +179,9 @@ private:
 
     void AddPiece(const Canvas& canvas, const View* view) {
         // The markings of the ground are the world's, as its paths are.
-        if (view && !canvas.faceCamera && canvas.clearance == 0)
+        if (view && !canvas.faceCamera && canvas.clearance == 0 && !canvas.alwaysOnTop)
             return;
-        Piece piece{&canvas, canvas.GetObject().Parent(), view != nullptr, {}};
+        Piece piece{&canvas, Canvas::RootOf(canvas.GetObject())->GetObject().Parent(), view != nullptr, {}};
         std::vector<PaintedGraphic> painted;
         ListPainted(canvas, view, painted, canvas.clearance > 0 ? canvas.ShownShift() : Vec2(0));
         for (PaintedGraphic& graphic : painted) {
@@ -261,8 +261,9 @@ private:
         const Vec2 screen(Screen::size());
         const Rect safe = SafeArea::insets->Shrink({Vec2(0), screen});
         for (const Item& item : m_items) {
-            const bool isWhole = item.kind == Kind::Bubble || (item.kind == Kind::Text && !IsInBubble(item));
-            if (isWhole && AreOver(item.area, safe) && IsCutBy(item.area, safe))
+            const bool isWhole =
+                item.kind == Kind::Bubble || (item.kind == Kind::Text && !IsInBubble(item) && !IsOnGround(item));
+            if (isWhole && !IsUnderVeil(item) && AreOver(item.area, safe) && IsCutBy(item.area, safe))
                 Report("{} cut by the edge of the screen", Describe(item));
         }
     }
@@ -271,10 +272,26 @@ private:
         return item.piece && item.piece->isWorld && item.piece->canvas->clearance > 1;
     }
 
+    /// What lies on the ground, such as a plate with its name and price, is the world's, which scrolls under the
+    /// screen's edge and the interface as its paths do.
+    static bool IsOnGround(const Item& item) {
+        return item.piece && item.piece->isWorld && !item.piece->canvas->faceCamera;
+    }
+
+    /// Under a window that dims the whole screen, as a popup does, and is meant to lie over what it dims.
+    bool IsUnderVeil(const Item& item) const {
+        const auto behind = std::ranges::find(m_pieces, item.piece, [](const Piece& piece) { return &piece; });
+        return std::any_of(item.piece ? std::next(behind) : m_pieces.begin(), m_pieces.end(), [](const Piece& piece) {
+            return piece.canvas->covers && std::ranges::any_of(piece.graphics, [](const PaintedGraphic& painted) {
+                       return IsBackdrop(painted.area);
+                   });
+        });
+    }
+
     /// Each item against what is drawn after it.
     void FindCovered() {
         for (const Item& item : m_items) {
-            if (item.kind == Kind::Text && IsInBubble(item))
+            if ((item.kind == Kind::Text && IsInBubble(item)) || IsUnderVeil(item))
                 continue;
             const auto behind = item.piece
                                     ? std::ranges::find(m_pieces, item.piece, [](const Piece& piece) { return &piece; })
@@ -283,7 +300,8 @@ private:
                 FindTextsOver(item);
             for (auto front = item.piece ? std::next(behind) : behind; front != m_pieces.end(); ++front) {
                 // Arrows stand in the world, and under all of its interface.
-                if ((item.kind == Kind::Arrow && front->isWorld) || front->canvas->covers)
+                if ((item.kind == Kind::Arrow && front->isWorld) || front->canvas->covers ||
+                    (IsOnGround(item) && !front->isWorld))
                     continue;
                 if (const std::optional<Item> over = CoverOf(item, *front)) {
                     Report("{} under {}", Describe(item), Describe(*over));

@@ -119,22 +119,20 @@ TEST_F(PaintingTest, WorldBubblesSlideIntoTheScreenAndOutFromUnderTheInterfaceBu
     Show("{name: Card, rect: {anchor: TopRow, size: [0, 400]}, components: [Image: {color: 0000FF}]}");
     Spawn("{rect: {}, components: [Canvas: {covers: true}], children: [{rect: {anchor: BottomRow, size: [0, 400]}, "
           "components: [Image: {color: 0000FF}]}]}");
-    const auto bubble = [this](float x, float y) {
+    const auto bubble = [this](Vec3 at, int clearance = 2) {
         Spawn(fmt::format("{{position: [{}, {}, 0], scale: 0.01, rect: {{size: 200}}, components: [Canvas: {{mode: "
-                          "World, alwaysOnTop: true, clearance: 2}}, Image: {{color: FF0000}}]}}",
-                          x, y));
+                          "World, alwaysOnTop: true, clearance: {}}}, Image: {{color: FF0000}}]}}",
+                          at.x, at.y, clearance));
     };
     const Vec2 screen(Screen::size());
     const float metres = Camera::Main()->GetTransform().Position().z;
     const auto place = [&](Vec2 pixel) { return Camera::Main()->ScreenToWorldPoint(Vec3(pixel, -metres)); };
-    // Out by a quarter of its width at the right, under the card, over the bottom, and out of sight.
-    const Vec3 right = place({screen.x, screen.y / 2});
-    bubble(right.x, right.y);
-    const Vec3 top = place({screen.x / 2, screen.y - 20});
-    bubble(top.x, top.y);
-    const Vec3 bottom = place({screen.x / 2, 20});
-    bubble(bottom.x, bottom.y);
-    bubble(right.x + 10, right.y);
+    // Half out at the right, under the card, over the bottom, and out of sight; and a label that holds its place.
+    bubble(place({screen.x, screen.y / 2}));
+    bubble(place({screen.x / 2, screen.y - 20}));
+    bubble(place({screen.x / 2, 20}));
+    bubble(place({screen.x, screen.y / 2}) + Vec3(10, 0, 0));
+    bubble(place({0, screen.y / 4}), 1);
     const Bitmap frame = Rendering::CaptureFrame();
     const auto colorAt = [&](Vec2 pixel) { return Vec3(frame.At(int(pixel.x), frame.height - 1 - int(pixel.y))); };
 
@@ -145,6 +143,8 @@ TEST_F(PaintingTest, WorldBubblesSlideIntoTheScreenAndOutFromUnderTheInterfaceBu
     EXPECT_EQ(colorAt({screen.x / 2, screen.y - 400 * Canvas::ScreenScale() - side / 2}), Vec3(255, 0, 0));
     EXPECT_EQ(colorAt({screen.x / 2, 20}), Vec3(0, 0, 255));
     EXPECT_EQ(colorAt({screen.x / 2, 400 * Canvas::ScreenScale() + 20}), Vec3(0));
+    EXPECT_EQ(colorAt({2, screen.y / 4}), Vec3(255, 0, 0));
+    EXPECT_EQ(colorAt({side * 0.9f, screen.y / 4}), Vec3(0));
 }
 
 TEST_F(PaintingTest, BrokenSpritesAndWidgetsWithNoRectangleAreReported) {
