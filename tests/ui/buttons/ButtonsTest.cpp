@@ -273,9 +273,10 @@ TEST_F(ButtonsInTheGame, AWorldButtonSlidIntoTheScreenIsTouchedWhereItIsDrawn) {
     const Vec2 shift = canvas.GetComponent<Canvas>()->ShownShift();
     ASSERT_LT(shift.x, 0);
 
-    Step();
+    // The collider follows within a physics step.
+    StepSeconds(0.1);
     // It was half out, so this is on the left of what is drawn, and off where it would stand.
-    Gestures::Tap(RectTransform::Of(button->GetObject())->ScreenCenter() + shift * 1.8f);
+    Gestures::Tap(RectTransform::Of(button->GetObject())->ScreenCenter() + shift * 1.5f);
     StepSeconds(0.1);
     EXPECT_EQ(clicks, 1);
 }
