@@ -54,6 +54,8 @@ constexpr float kFingertipReach = 60;
 /// Held up this long, a person goes round by the way for a while.
 constexpr double kGivesWay = 0.5;
 constexpr double kGoesRound = 3;
+/// Seconds without progress that are worth telling.
+constexpr double kLongWithoutProgress = 40;
 /// Stands and hold-ups shorter than these are not told.
 constexpr double kWorthTelling = 1;
 constexpr double kHeldUpLong = kGivesWay;
@@ -86,6 +88,16 @@ bool MustEarnFirst(const MissionController& quest) {
     const CurrencyType good = Currency::Resolve(currency->currencyType);
     return good == Currency::CurrentWorldMoney() ? GameDatas::current().mainCurrency() == 0
                                                  : Survey::Carried(good) == 0;
+}
+
+/// Whether the mission asks for money, as its goal or for what it leads to.
+bool IsSavingUp(const MissionController& quest) {
+    const CurrencyType money = Currency::CurrentWorldMoney();
+    if (const auto* currency = quest.currentMission->missionInfo->GetCurrentContext<CurrencyContext>())
+        return Currency::Resolve(currency->currencyType) == money;
+    return std::ranges::any_of(quest.currentCurrencyNeeds, [money](const auto& need) {
+        return need->currencyType == money && need->amountNeeded() > 0;
+    });
 }
 
 std::string Where(Vec3 point) {
@@ -228,8 +240,12 @@ void HumanHand::Watch(double now) {
                        m_spot ? m_spot->marking.front().canvas->GetObject().Path() : "a marking", Where(feet));
     }
 
-    if (const uint64_t progress = Progress(); progress != std::exchange(m_lastProgress, progress))
+    if (const uint64_t progress = Progress(); progress != std::exchange(m_lastProgress, progress)) {
+        if (now - m_progressAt >= kLongWithoutProgress)
+            fmt::print("           {:.0f} s without progress until {:.1f}, at {}\n", now - m_progressAt, now,
+                       Where(feet));
         m_progressAt = now;
+    }
     m_longestWithoutProgress = std::max(m_longestWithoutProgress, now - m_progressAt);
     if (m_aloneDepth > 0)
         m_unguided += delta;
@@ -332,6 +348,11 @@ uint64_t HumanHand::Progress() const {
         hash = Mix(Mix(hash, uintptr_t(quest->currentMission)), quest->Current());
         for (const auto& need : quest->currentCurrencyNeeds)
             hash = Mix(hash, need->CurrentAmount());
+        // Saving up, money earned counts as soon as it lies on the piles.
+        if (IsSavingUp(*quest)) {
+            for (const Ref<MoneyStackInteractable>& pile : Survey::All<MoneyStackInteractable>())
+                hash = Mix(hash, pile->Worth());
+        }
     }
     return hash;
 }

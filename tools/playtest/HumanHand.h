@@ -67,7 +67,7 @@ private:
     Vec3 ChooseSpot(const Eyes::Marking& marking);
     /// What changes when something happens: goods, missions, purchases, a till's sales.
     uint64_t Happenings() const;
-    /// What changes when the game moves on.
+    /// What changes when the game moves on: purchases, missions, what they need, and the bills earned while saving.
     uint64_t Progress() const;
 
     Fingers& m_fingers;
