@@ -42,6 +42,7 @@ void Play(const Arguments& arguments) {
         return fmt::print("{} {}\n", project.name, project.version);
 
     options.dataFolder = arguments.dataFolder.empty() ? Files::DefaultDataFolder() : arguments.dataFolder;
+    const FolderLock lock(options.dataFolder);
     options.seed = std::random_device()();
     options.isInteractive = true;
     Window window({project.name, *size});

@@ -5,6 +5,7 @@
 #include "engine/Essentials.h"
 #include "engine/content/Content.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 
@@ -67,6 +68,8 @@ protected:
 
     VirtualClock m_clock;
     std::filesystem::path m_dataFolder;
+    /// As the game takes it.
+    FolderLock m_dataFolderLock{m_dataFolder};
     std::vector<LogEntry> m_log;
     std::unique_ptr<Engine> m_engine;
 

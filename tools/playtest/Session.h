@@ -2,11 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Clock.h"
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace Zorvik {
 
@@ -58,6 +60,8 @@ private:
 
     SessionOptions m_options;
     bool m_ownsDataFolder;
+    /// The game's own: no copy of it may play on the folder meanwhile.
+    std::optional<FolderLock> m_lock;
     VirtualClock m_clock;
     std::unique_ptr<Engine> m_engine;
     double m_wallStart = RealClock().Now();

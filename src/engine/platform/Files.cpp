@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 namespace Zorvik::Files {
 
@@ -247,3 +249,28 @@ std::optional<std::string> Read(const fs::path& path, size_t maxBytes) {
 }
 
 } // namespace Zorvik::Files
+
+namespace Zorvik {
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::filesystem::path path = folder / kFileName;
+    m_descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A lock needs no more than reading, where the file was made earlier.
+    if (m_descriptor < 0)
+        m_descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_descriptor < 0 || flock(m_descriptor, LOCK_EX | LOCK_NB) == 0)
+        return;
+    const bool isHeld = errno == EWOULDBLOCK;
+    close(std::exchange(m_descriptor, -1));
+    if (isHeld)
+        throw FileError(fmt::format("{} is in use by another copy of the game", folder.string()));
+}
+
+FolderLock::~FolderLock() {
+    if (m_descriptor >= 0)
+        close(m_descriptor);
+}
+
+} // namespace Zorvik

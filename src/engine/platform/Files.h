@@ -59,4 +59,21 @@ std::optional<std::string> Read(const std::filesystem::path& path, size_t maxByt
 
 } // namespace Files
 
+/// Keeps a data folder to this process, so that two copies of the game never write over one another's save. The lock
+/// is the system's: it goes with the process however that ends, so a crash never leaves the folder locked. A folder
+/// where no lock file can be made, read-only say, is used unlocked, and its saves fail on their own.
+class FolderLock {
+public:
+    /// Makes the folder if need be. Throws FileError when another process holds it.
+    explicit FolderLock(const std::filesystem::path& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+    static constexpr std::string_view kFileName = "lock";
+
+private:
+    int m_descriptor = -1;
+};
+
 } // namespace Zorvik

@@ -19,13 +19,19 @@ QuitSignals::QuitSignals() {
     action.sa_handler = OnSignal;
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, &m_previousTerminate);
-    sigaction(SIGINT, &action, &m_previousInterrupt);
+    for (size_t i = 0; i < kQuits.size(); ++i)
+        sigaction(kQuits[i], &action, &m_previousQuits[i]);
+
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, &m_previousPipe);
 }
 
 QuitSignals::~QuitSignals() {
-    sigaction(SIGTERM, &m_previousTerminate, nullptr);
-    sigaction(SIGINT, &m_previousInterrupt, nullptr);
+    for (size_t i = 0; i < kQuits.size(); ++i)
+        sigaction(kQuits[i], &m_previousQuits[i], nullptr);
+    sigaction(SIGPIPE, &m_previousPipe, nullptr);
 }
 
 bool QuitSignals::WasReceived() const {

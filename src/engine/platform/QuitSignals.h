@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <csignal>
 
 namespace Zorvik {
 
-/// While one exists, SIGTERM and SIGINT ask for a quit instead of killing the process.
-/// So does a repeated one: supervisors often signal both the process and its group, and the save must survive that.
+/// While one exists, the signals that would end the process ask for a quit instead, so that the game saves: SIGTERM,
+/// SIGINT, SIGHUP from a closed terminal, and SIGUSR1 and SIGUSR2, which nothing sends the game but to end it. So does
+/// a repeated one: supervisors often signal both the process and its group. SIGPIPE is ignored, so that a write to a
+/// closed pipe fails instead of killing the game.
 class QuitSignals {
 public:
     QuitSignals();
@@ -15,9 +18,11 @@ public:
 
     bool WasReceived() const;
 
+    static constexpr std::array kQuits{SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGUSR2};
+
 private:
-    struct sigaction m_previousTerminate {};
-    struct sigaction m_previousInterrupt {};
+    std::array<struct sigaction, kQuits.size()> m_previousQuits{};
+    struct sigaction m_previousPipe {};
 };
 
 } // namespace Zorvik

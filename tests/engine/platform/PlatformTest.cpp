@@ -7,6 +7,10 @@
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
 
 namespace Zorvik {
 namespace {
@@ -63,13 +67,70 @@ TEST_F(PlatformTest, TheDataFolderFollowsTheDesktopsRules) {
 }
 
 TEST_F(PlatformTest, TerminationSignalsAskForAQuitEvenWhenRepeated) {
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGUSR2}) {
         const QuitSignals signals;
         EXPECT_FALSE(signals.WasReceived());
         std::raise(signal);
         std::raise(signal);
-        EXPECT_TRUE(signals.WasReceived());
+        EXPECT_TRUE(signals.WasReceived()) << strsignal(signal);
     }
+}
+
+TEST_F(PlatformTest, AWriteToAClosedPipeFailsWithoutEndingTheGame) {
+    struct sigaction before {};
+    sigaction(SIGPIPE, nullptr, &before);
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    close(ends[0]);
+    {
+        const QuitSignals signals;
+        EXPECT_EQ(write(ends[1], "x", 1), -1);
+        EXPECT_EQ(errno, EPIPE);
+        EXPECT_FALSE(signals.WasReceived());
+    }
+    close(ends[1]);
+    struct sigaction after {};
+    sigaction(SIGPIPE, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+TEST_F(PlatformTest, AFolderInUseIsRefusedUntilItsHolderEndsHoweverItEnds) {
+    const std::filesystem::path folder = m_dataFolder / "farm";
+    const auto isFree = [&] {
+        try {
+            const FolderLock lock(folder);
+            return true;
+        } catch (const FileError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("in use by another copy"));
+            return false;
+        }
+    };
+    {
+        const FolderLock lock(folder);
+        EXPECT_FALSE(isFree());
+    }
+    EXPECT_TRUE(isFree());
+
+    // A holder that is killed outright.
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const FolderLock lock(folder);
+        raise(SIGSTOP);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(holder, &status, WUNTRACED), holder);
+    EXPECT_FALSE(isFree());
+    kill(holder, SIGKILL);
+    waitpid(holder, &status, 0);
+    EXPECT_TRUE(isFree());
+
+    // One that cannot lock a folder it may only read plays on, unlocked.
+    std::filesystem::remove(folder / FolderLock::kFileName);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_TRUE(isFree());
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
 TEST_F(PlatformTest, LocalesFindTheirRegionOrElseTheirLanguage) {
