@@ -1,6 +1,7 @@
 #include "allocations/AllocationCounter.h"
 #include "core/economy/Currency.h"
 #include "core/economy/StructureInterfaces.h"
+#include "core/loading/ApplicationManager.h"
 #include "core/save/GameDatas.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Rendering.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr double kWarmUp = 90;
 /// Game seconds after which a chore is given up.
 constexpr double kLongestChore = 60;
+/// How often the walk asks for a save, as a purchase does, in frames.
+constexpr int kFramesBetweenSaves = 120;
 
 /// Of all the process's threads.
 double ProcessorMilliseconds() {
@@ -43,10 +46,20 @@ public:
         const double start = clock.Now();
         work();
         m_milliseconds.push_back((clock.Now() - start) * 1000);
-        m_processorMilliseconds += ProcessorMilliseconds() - processorStart;
+        m_lastProcessorMilliseconds = ProcessorMilliseconds() - processorStart;
+        m_processorMilliseconds += m_lastProcessorMilliseconds;
+    }
+
+    /// Hands the last run over to another list.
+    void MoveLast(Timings& other) {
+        other.m_milliseconds.push_back(m_milliseconds.back());
+        m_milliseconds.pop_back();
+        other.m_processorMilliseconds += m_lastProcessorMilliseconds;
+        m_processorMilliseconds -= m_lastProcessorMilliseconds;
     }
 
     double Count() const { return double(m_milliseconds.size()); }
+    double Worst() const { return m_milliseconds.empty() ? 0 : std::ranges::max(m_milliseconds); }
     double Mean() const { return std::reduce(m_milliseconds.begin(), m_milliseconds.end()) / Count(); }
     double Percentile99() {
         std::ranges::sort(m_milliseconds);
@@ -60,6 +73,7 @@ public:
 private:
     std::vector<double> m_milliseconds;
     double m_processorMilliseconds = 0;
+    double m_lastProcessorMilliseconds = 0;
 };
 
 /// Runs a part of the benchmark in a copy of this process, so that it finds no memory and no cache from another part.
@@ -95,22 +109,36 @@ class Benchmark {
 public:
     explicit Benchmark(Session& session) : m_session(session), m_bot(session, {}) {}
 
+    /// Frames with a save in them are measured apart.
     Report MeasureSimulation() {
         m_session.Start();
+        GameDatas::onAfterSave.AddStatic([this] { ++m_saveCount; });
         ForEachWorld([this] {
             Timings frames;
+            Timings savingFrames;
             size_t allocations = 0;
             Tour([&] {
+                if (Time::FrameCount() % kFramesBetweenSaves == 0)
+                    ApplicationManager::RequestSave();
+                const int savesBefore = m_saveCount;
+                size_t count = 0;
                 frames.Measure([&] {
                     const AllocationCounter counter;
                     Engine::Get().RunFrame();
-                    allocations += counter.Count();
+                    count = counter.Count();
                 });
+                if (m_saveCount != savesBefore)
+                    frames.MoveLast(savingFrames);
+                else
+                    allocations += count;
             });
             fmt::print("  a frame is simulated in {}, with {:.1f} allocations\n", frames.Summary(),
                        double(allocations) / frames.Count());
+            fmt::print("  a frame with a save in it takes {}, and {:.3f} ms at worst, of {:.0f} such frames\n",
+                       savingFrames.Summary(), savingFrames.Worst(), savingFrames.Count());
             KeepWorst("sim_ms_mean", frames.Mean());
             KeepWorst("sim_ms_p99", frames.Percentile99());
+            KeepWorst("save_frame_ms", savingFrames.Worst());
             KeepWorst("allocations_per_frame", double(allocations) / frames.Count());
         });
         rusage usage{};
@@ -239,6 +267,7 @@ private:
 
     Session& m_session;
     Bot m_bot;
+    int m_saveCount = 0;
     nlohmann::ordered_json m_figures = nlohmann::ordered_json::object();
 };
 

@@ -231,6 +231,8 @@ void Bot::Observe() {
             m_lastMissionEnd = now;
         }
         m_missionsDone = done;
+        if (m_options.onProgress)
+            m_options.onProgress(done, m_missionsTotal);
         MeasureCompletion();
         m_dueShots.emplace_back(now + kMissionSettles, fmt::format("mission_{}", done));
     }

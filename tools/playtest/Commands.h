@@ -23,6 +23,8 @@ struct PlayOptions {
     bool isVerbose = false;
     /// Plays with a person's hand, which aims loosely, follows what the guidance shows and sees only what is drawn.
     bool isHumanHand = false;
+    /// Told the missions done and their total once the world stands, and again after each mission.
+    std::function<void(int done, int total)> onProgress;
 };
 
 /// Lets the bot play from the save to the last mission.
@@ -33,5 +35,8 @@ Report Monkey(Session& session);
 Report Soak(Session& session);
 /// Measures frames in the busiest places of each world.
 Report Bench(Session& session);
+/// Kills the game that the bot plays at random moments, that many times, and checks each restart against the save
+/// that the kill left; then lets the bot finish.
+Report Kills(Session& session, int kills);
 
 } // namespace Zorvik

@@ -10,6 +10,7 @@ int main(int argc, char** argv) try {
     // A farm that is emptied by restart after restart earns slowly.
     constexpr double kSlowdownOfRestarts = 8;
     constexpr double kSoakSeconds = 2 * 3600;
+    constexpr int kDefaultKills = 20;
 
     CLI::App app("Plays Dustmeadow with no window, and prints what it found as a last line of JSON.");
     app.require_subcommand(1)->fallthrough();
@@ -41,6 +42,10 @@ int main(int argc, char** argv) try {
     const CLI::App* monkey = app.add_subcommand("monkey", "Random drags, taps, keys, pauses and restarts");
     const CLI::App* soak = app.add_subcommand("soak", "The monkey with no restarts, while the heap is watched");
     app.add_subcommand("bench", "Measure frames in the busiest places (of a finished game, unless there is a save)");
+    int kills = kDefaultKills;
+    CLI::App* kill =
+        app.add_subcommand("kill", "Kill the bot's game at random moments, and check what each restart kept");
+    kill->add_option("--kills", kills, "How many times")->check(CLI::PositiveNumber)->capture_default_str();
 
     try {
         app.parse(argc, argv);
@@ -59,6 +64,7 @@ int main(int argc, char** argv) try {
     const Report report = play->parsed()     ? Play(session, playOptions)
                           : monkey->parsed() ? Monkey(session)
                           : soak->parsed()   ? Soak(session)
+                          : kill->parsed()   ? Kills(session, kills)
                                              : Bench(session);
     fmt::print("{}\n", report.figures.dump());
     return report.isSuccess ? 0 : 1;

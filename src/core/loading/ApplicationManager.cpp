@@ -85,7 +85,10 @@ Routine ApplicationManager::LoadDatas() {
 Routine ApplicationManager::SaveWhenDue() {
     for (;;) {
         co_await EndOfFrame();
-        Guarded(this, [this] { SaveIfDue(); });
+        Guarded(this, [this] {
+            GameDatas::CheckBackgroundWrites();
+            SaveIfDue();
+        });
     }
 }
 
@@ -106,7 +109,7 @@ void ApplicationManager::SaveIfDue() {
     // is worth a short wait.
     if (GameDatas::AreGainsInFlight() && now < *m_saveDueSince + kLongestWaitForLandings)
         return;
-    SaveApplication();
+    Save(true);
 }
 
 void ApplicationManager::OnLifecycleChanged() {
@@ -116,12 +119,19 @@ void ApplicationManager::OnLifecycleChanged() {
 }
 
 bool ApplicationManager::SaveApplication() {
+    return Save(false);
+}
+
+bool ApplicationManager::Save(bool inBackground) {
     if (!IsSaveAllowed())
         return false;
     m_isSaveRequested = false;
     m_saveDueSince.reset();
     PostponeAutosave();
-    return m_gameDatas->Save();
+    if (!inBackground)
+        return m_gameDatas->Save();
+    GameDatas::SaveInBackground(*m_gameDatas);
+    return true;
 }
 
 bool ApplicationManager::IsSaveAllowed() const {

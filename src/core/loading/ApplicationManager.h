@@ -48,6 +48,8 @@ private:
     void SaveIfDue();
     void OnLifecycleChanged();
     bool IsSaveAllowed() const;
+    /// A save at a pause or a quit is written before the call returns: no more frames may come.
+    bool Save(bool inBackground);
     void PostponeAutosave();
 
     static inline Static<const Culture*> m_currentCulture;

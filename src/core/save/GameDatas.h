@@ -151,6 +151,15 @@ public:
     /// shown to the player, leaves the previous file and gives false; while `isSaveBlocked`, nothing is written. The
     /// game itself saves only through the ApplicationManager, which knows when a save is safe.
     static bool Save(GameDatas* datas, std::string_view savePath = {}, bool usePersistentPath = true);
+    /// Saves to the default file as Save does, but the writing is done on a thread of its own, so that no frame waits
+    /// for the disk. Every read of a save, every Save and the end of the run wait for it. onAfterSave comes as soon as
+    /// the write is handed over; CheckBackgroundWrites learns whether it failed.
+    static void SaveInBackground(GameDatas& datas);
+    /// Reports the background writes that ended as Save reports its own. After a failure IsSaved is false, so that the
+    /// next autosave tries again.
+    static void CheckBackgroundWrites();
+    /// Waits for the background writes under way.
+    static void FinishBackgroundWrites();
     /// Saves the current datas.
     static bool Save(std::string_view savePath) { return Save(&current(), savePath); }
     bool Save() { return Save(this); }

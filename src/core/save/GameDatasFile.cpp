@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Static.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Files.h"
 
 #include <fmt/format.h>
@@ -27,6 +28,8 @@ constexpr std::array<std::string_view, 1> kSectionsOfEverySave{"currencies"};
 
 /// What the last save of this run wrote; empty before it.
 Static<std::string> s_lastSavedText;
+/// Made at the first save in the background. The end of the run waits for its writes.
+Static<std::unique_ptr<FileWriter>> s_writer;
 
 void Trace(const char* text, LogLevel level = LogLevel::Info) {
     if (GameConfig::current().debug.showDatasLog)
@@ -50,11 +53,41 @@ void Report(const std::string& forPlayer, const std::string& forLog) {
     GameDatas::onTroubleChanged();
 }
 
+void ReportWriteFailure(const FileError& error) {
+    const std::string reason = error.IsSystemError() ? std::generic_category().message(error.SystemError())
+                                                     : std::string("something is in the way of its file");
+    Report(fmt::format("{} {}.", kCannotSave, reason), fmt::format("The game could not be saved. {}", error.what()));
+}
+
+void ClearWriteTrouble() {
+    if (GameDatas::trouble->starts_with(kCannotSave)) {
+        GameDatas::trouble = std::string();
+        GameDatas::onTroubleChanged();
+    }
+}
+
+/// The text of the save, with the stamps of this moment; nothing while this run may not write the file.
+std::optional<std::string> PrepareSave(GameDatas& datas) {
+    GameDatas::onLandGainsInFlight();
+    GameDatas::onBeforeSave();
+    // A file that this run could not read, or could not move aside, is the player's and stays as it is.
+    if (*GameDatas::isSaveBlocked)
+        return std::nullopt;
+    return StoredJson::Write(Fields::Of(datas));
+}
+
+void EndSave(std::string text) {
+    s_lastSavedText = std::move(text);
+    Trace("Datas Saved.");
+    GameDatas::onAfterSave();
+}
+
 /// What reading a file found.
 enum class Found { Nothing, Save, Damage, NoAccess };
 
 /// Reads a file over `target` and repairs it, or leaves it as it was and gives the reason.
 Found ReadFile(GameDatas& target, const fs::path& path, std::string& reason) {
+    GameDatas::FinishBackgroundWrites();
     std::optional<std::string> bytes;
     try {
         bytes = Files::Read(path, kMaxFileBytes);
@@ -127,30 +160,53 @@ std::optional<std::string> GameDatas::DatasToJson(const GameDatas* datas) {
 bool GameDatas::Save(GameDatas* datas, std::string_view savePath, bool usePersistentPath) {
     if (!datas)
         return false;
-    onLandGainsInFlight();
-    onBeforeSave();
-    // A file that this run could not read, or could not move aside, is the player's and stays as it is.
-    if (*isSaveBlocked)
+    // An older write in the background must not land after this one.
+    FinishBackgroundWrites();
+    CheckBackgroundWrites();
+    std::optional<std::string> text = PrepareSave(*datas);
+    if (!text)
         return false;
-    std::string text = StoredJson::Write(Fields::Of(*datas));
     const fs::path path = ResolvePath(savePath, usePersistentPath);
     try {
-        Files::WriteAtomically(path, Nrbf::WrapString(text), PreviousOf(path));
+        Files::WriteAtomically(path, Nrbf::WrapString(*text), PreviousOf(path));
     } catch (const FileError& error) {
-        const std::string reason = error.IsSystemError() ? std::generic_category().message(error.SystemError())
-                                                         : std::string("something is in the way of its file");
-        Report(fmt::format("{} {}.", kCannotSave, reason),
-               fmt::format("The game could not be saved. {}", error.what()));
+        ReportWriteFailure(error);
         return false;
     }
-    if (trouble->starts_with(kCannotSave)) {
-        trouble = std::string();
-        onTroubleChanged();
-    }
-    s_lastSavedText = std::move(text);
-    Trace("Datas Saved.");
-    onAfterSave();
+    ClearWriteTrouble();
+    EndSave(std::move(*text));
     return true;
+}
+
+void GameDatas::SaveInBackground(GameDatas& datas) {
+    CheckBackgroundWrites();
+    std::optional<std::string> text = PrepareSave(datas);
+    if (!text)
+        return;
+    if (!*s_writer)
+        s_writer = std::make_unique<FileWriter>();
+    const fs::path path = ResolvePath({}, true);
+    (*s_writer)->Write(path, Nrbf::WrapString(*text), PreviousOf(path));
+    EndSave(std::move(*text));
+}
+
+void GameDatas::FinishBackgroundWrites() {
+    if (*s_writer)
+        (*s_writer)->Finish();
+}
+
+void GameDatas::CheckBackgroundWrites() {
+    if (!*s_writer)
+        return;
+    for (const std::optional<FileError>& failure : (*s_writer)->TakeOutcomes()) {
+        if (!failure) {
+            ClearWriteTrouble();
+            continue;
+        }
+        ReportWriteFailure(*failure);
+        // So that the next autosave tries again.
+        s_lastSavedText = std::string();
+    }
 }
 
 bool GameDatas::IsSaved() const {
@@ -160,6 +216,7 @@ bool GameDatas::IsSaved() const {
 void GameDatas::Load() {
     onBeforeLoad();
     const fs::path path = ResolvePath({}, true);
+    FinishBackgroundWrites();
     Files::RemoveLeftDrafts(path);
     Files::RemoveLeftDrafts(PreviousOf(path));
     std::string reason;

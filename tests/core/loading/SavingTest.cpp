@@ -75,6 +75,30 @@ TEST_F(SavingTest, ASaveAskedForInMidFlightWaitsForTheLandingButNotForLong) {
     }
 }
 
+TEST_F(SavingTest, AWriteThatFailsInTheBackgroundIsLoggedAndTriedAgain) {
+    // A folder in the file's place lets nothing be renamed onto it.
+    std::filesystem::remove(SavePath());
+    std::filesystem::create_directories(SavePath() / "in the way");
+    const auto reports = [this] {
+        GameDatas::FinishBackgroundWrites();
+        Step(1);
+        return TakeErrors("The game could not be saved");
+    };
+    Datas().AddCurrency(Wood, 3);
+    ApplicationManager::RequestSave();
+    Step(1);
+    EXPECT_EQ(reports(), 1);
+    EXPECT_THAT(*GameDatas::trouble, testing::StartsWith("The game cannot be saved"));
+    StepSeconds(31);
+    EXPECT_EQ(reports(), 1);
+
+    std::filesystem::remove_all(SavePath());
+    StepSeconds(31);
+    EXPECT_EQ(reports(), 0);
+    EXPECT_EQ(*GameDatas::trouble, "");
+    EXPECT_EQ(SavedBalance(Wood), 3u);
+}
+
 TEST_F(SavingTest, AKilledSessionCountsAsPlayUpToItsLastSave) {
     const float before = Datas().previousTimeSpend;
     for (int second = 0; second < 50; ++second) {

@@ -1,5 +1,6 @@
 #include "engine/platform/Culture.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/QuitSignals.h"
 #include "support/EngineTest.h"
@@ -131,6 +132,27 @@ TEST_F(PlatformTest, AFolderInUseIsRefusedUntilItsHolderEndsHoweverItEnds) {
     std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_TRUE(isFree());
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+}
+
+TEST_F(PlatformTest, TheBackgroundWriterKeepsTheLatestOfEachFileAndTellsItsFailures) {
+    const auto read = [](const std::filesystem::path& path) { return Files::Read(path, 100).value_or("missing"); };
+    {
+        FileWriter writer;
+        for (int i = 0; i <= 100; ++i)
+            writer.Write(m_dataFolder / "a", std::to_string(i));
+        writer.Finish();
+        EXPECT_EQ(read(m_dataFolder / "a"), "100");
+        writer.Write(m_dataFolder / "a" / "b", "under a file");
+        writer.Finish();
+        const std::vector<std::optional<FileError>> outcomes = writer.TakeOutcomes();
+        ASSERT_EQ(outcomes.size(), 2u);
+        EXPECT_FALSE(outcomes[0]);
+        ASSERT_TRUE(outcomes[1]);
+        EXPECT_THAT(outcomes[1]->what(), testing::HasSubstr("/a/b"));
+        EXPECT_THAT(writer.TakeOutcomes(), testing::IsEmpty());
+        writer.Write(m_dataFolder / "c", "last");
+    }
+    EXPECT_EQ(read(m_dataFolder / "c"), "last");
 }
 
 TEST_F(PlatformTest, LocalesFindTheirRegionOrElseTheirLanguage) {

@@ -1,0 +1,246 @@
+#include "core/economy/Currency.h"
+#include "core/save/BinaryStream.h"
+#include "core/save/GameDatas.h"
+#include "core/settings/GameAssets.h"
+#include "engine/platform/Files.h"
+#include "playtest/Commands.h"
+#include "progression/missions/MainQuestManager.h"
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <random>
+
+namespace Zorvik {
+namespace {
+
+/// Real seconds that a copy of the game plays on, at most, once it has done the missions that it was to do.
+constexpr double kLongestExtra = 1.5;
+constexpr size_t kLargestSave = 1 << 24;
+/// Missions whose save a kill may catch under way: the last one claimed.
+constexpr int kMostMissionsInTheAir = 1;
+/// One kill in so many may come before the world stands.
+constexpr uint64_t kOneInStartUps = 4;
+
+using Json = nlohmann::json;
+
+/// What the running game holds that a save keeps: the missions' milestones and the saved balances, by name.
+Json Holdings() {
+    const GameDatas& datas = GameDatas::current();
+    Json milestones = Json::object();
+    for (const Ref<MissionLibrairy>& library : MainQuestManager::Instance()->questLibrairies())
+        milestones[library->Name()] = datas.OnMilestoneRead(library->Name());
+    Json balances = Json::object();
+    for (const CurrencyType type : EnumValues<CurrencyType>()) {
+        const Ref<Currency> currency = GameAssets::current().currencies.ValueOr(type);
+        if (currency && currency->isSaved)
+            balances[std::to_string(int(type))] = datas.currencies.ValueOr(type);
+    }
+    return {{"milestones", milestones}, {"balances", balances}};
+}
+
+/// The same, as the save file has it, read apart from the game; nothing if there is no file.
+std::optional<Json> SavedHoldings(const std::filesystem::path& path) {
+    const std::optional<std::string> bytes = Files::Read(path, kLargestSave);
+    if (!bytes)
+        return std::nullopt;
+    const Json save = Json::parse(Nrbf::UnwrapString(*bytes));
+    const auto table = [](const Json& dictionary, const auto& nameOf) {
+        Json named = Json::object();
+        for (size_t i = 0; i < dictionary.at("keys").size(); ++i)
+            named[nameOf(dictionary["keys"][i])] = dictionary.at("values").at(i);
+        return named;
+    };
+    return Json{{"milestones", table(save.at("taskSavesDictionary"), [](const Json& key) { return key; })},
+                {"balances", table(save.at("currencies"), [](const Json& key) { return key.dump(); })}};
+}
+
+/// A milestone of -1 is a library finished.
+int64_t Rank(int64_t milestone) {
+    return milestone < 0 ? INT64_MAX : milestone;
+}
+
+/// What the restart lost of what the file held, told line by line.
+int CountLosses(const Json& saved, const Json& restored) {
+    int losses = 0;
+    for (const auto& [name, milestone] : restored.at("milestones").items()) {
+        const int64_t before = saved["milestones"].value(name, int64_t(0));
+        if (Rank(milestone.get<int64_t>()) < Rank(before)) {
+            fmt::print("    the missions of {} went back from {} to {}\n", name, before, milestone.get<int64_t>());
+            ++losses;
+        }
+    }
+    for (const auto& [type, balance] : restored.at("balances").items()) {
+        const uint64_t before = saved["balances"].value(type, uint64_t(0));
+        if (balance.get<uint64_t>() < before) {
+            fmt::print("    currency {} went back from {} to {}\n", type, before, balance.get<uint64_t>());
+            ++losses;
+        }
+    }
+    return losses;
+}
+
+/// One copy of the game, played by the bot in a child process that tells the parent, one line of JSON each, how many
+/// missions are done and what it holds: first once its world stands, then at each mission.
+class Run {
+public:
+    explicit Run(Session& session) {
+        std::array<int, 2> ends{};
+        // What is still buffered would be printed by both.
+        std::fflush(nullptr);
+        if (pipe(ends.data()) != 0 || (m_child = fork()) < 0)
+            throw std::system_error(errno, std::generic_category(), "cannot start a process");
+        if (m_child == 0) {
+            close(ends[0]);
+            Play(session, ends[1]);
+        }
+        close(ends[1]);
+        m_output = ends[0];
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    ~Run() { close(m_output); }
+
+    /// Reads what it tells until it has done that many missions and played on for so many seconds, and then kills it;
+    /// with -1 missions, the seconds count from its start. True if it ended by itself first.
+    bool Follow(int missions, double seconds) {
+        const RealClock clock;
+        std::optional<double> end;
+        while (!end || clock.Now() < *end) {
+            pollfd output{m_output, POLLIN, 0};
+            const double wait = end ? *end - clock.Now() : 0.1;
+            if (poll(&output, 1, int(wait * 1000) + 1) > 0 && !ReadSome())
+                return Wait();
+            if (!end && (missions < 0 || (!m_lines.empty() && m_lines.back().value("missions", -1) >= missions)))
+                end = clock.Now() + seconds;
+        }
+        kill(m_child, SIGKILL);
+        Wait();
+        while (ReadSome()) {
+        }
+        return false;
+    }
+
+    const std::vector<Json>& Lines() const { return m_lines; }
+    bool ExitedWell() const { return m_exitedWell; }
+
+private:
+    [[noreturn]] static void Play(Session& session, int output) {
+        const auto tell = [output](const Json& line) {
+            const std::string text = line.dump() + "\n";
+            if (write(output, text.data(), text.size()) < 0)
+                std::_Exit(EXIT_FAILURE);
+        };
+        int exitCode = EXIT_FAILURE;
+        try {
+            PlayOptions options;
+            options.onProgress = [&](int missions, int total) {
+                tell({{"missions", missions},
+                      {"total", total},
+                      {"holdings", Holdings()},
+                      {"errors", session.ErrorCount()}});
+            };
+            const Report report = Zorvik::Play(session, options);
+            tell({{"report", report.figures}});
+            exitCode = report.isSuccess ? EXIT_SUCCESS : EXIT_FAILURE;
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "playtest: {}\n", error.what());
+        }
+        std::fflush(nullptr);
+        // The session and its folder are the parent's.
+        std::_Exit(exitCode);
+    }
+
+    /// False at the end of what it tells.
+    bool ReadSome() {
+        std::array<char, 4096> buffer{};
+        const ssize_t count = read(m_output, buffer.data(), buffer.size());
+        if (count <= 0)
+            return false;
+        m_pending.append(buffer.data(), size_t(count));
+        for (size_t end = m_pending.find('\n'); end != std::string::npos; end = m_pending.find('\n')) {
+            m_lines.push_back(Json::parse(m_pending.substr(0, end)));
+            m_pending.erase(0, end + 1);
+        }
+        return true;
+    }
+
+    bool Wait() {
+        int status = 0;
+        waitpid(m_child, &status, 0);
+        m_exitedWell = WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+        return WIFEXITED(status);
+    }
+
+    pid_t m_child = -1;
+    int m_output = -1;
+    std::string m_pending;
+    std::vector<Json> m_lines;
+    bool m_exitedWell = false;
+};
+
+} // namespace
+
+Report Kills(Session& session, int kills) {
+    const std::filesystem::path savePath = session.Options().dataFolder / GameDatas::defaultSaveFile;
+    std::mt19937_64 chance(session.Options().seed);
+    std::uniform_real_distribution<double> extra(0, kLongestExtra);
+    // Spread over the whole game once its size is known; -1 for a kill that may come during start-up.
+    std::vector<int> moments{-1};
+    int claimed = 0;
+    int missionsLost = 0;
+    int mostLostAtOnce = 0;
+    int savedLost = 0;
+    int errors = 0;
+    std::optional<Json> saved;
+    for (int round = 0;; ++round) {
+        const bool isLast = round == kills;
+        Run run(session);
+        const int moment = size_t(round) < moments.size() ? moments[size_t(round)] : -1;
+        const bool hasEnded = isLast ? run.Follow(INT_MAX, 0) : run.Follow(moment, extra(chance));
+        const std::vector<Json>& lines = run.Lines();
+        const auto first = std::ranges::find_if(lines, [](const Json& line) { return line.contains("missions"); });
+        if (first != lines.end()) {
+            const int restored = first->at("missions");
+            if (restored < claimed)
+                fmt::print("    {} missions were done before the kill, and {} after\n", claimed, restored);
+            // A claim in the last moments before the kill may still wait for its reward to land, or for the disk.
+            missionsLost += std::max(0, claimed - restored);
+            mostLostAtOnce = std::max(mostLostAtOnce, claimed - restored);
+            if (saved)
+                savedLost += CountLosses(*saved, first->at("holdings"));
+            if (moments.size() == 1) {
+                std::uniform_int_distribution<int> mission(0, first->at("total").get<int>() - 1);
+                for (int i = 1; i < kills; ++i)
+                    moments.push_back(mission(chance));
+                std::ranges::sort(moments);
+                for (int& moment : moments) {
+                    if (chance() % kOneInStartUps == 0)
+                        moment = -1;
+                }
+            }
+        }
+        for (const Json& line : lines) {
+            if (line.contains("missions")) {
+                claimed = std::max(claimed, line["missions"].get<int>());
+                errors = std::max(errors, line["errors"].get<int>());
+            }
+        }
+        fmt::print("run {:2}: {:3} missions done when it {}\n", round, claimed, hasEnded ? "ended" : "was killed");
+        if (isLast || hasEnded) {
+            Json figures = !lines.empty() && lines.back().contains("report") ? lines.back()["report"] : Json::object();
+            figures["kills"] = round;
+            figures["missions_lost"] = missionsLost;
+            figures["saved_values_lost"] = savedLost;
+            figures["save_bytes"] = std::filesystem::file_size(savePath);
+            const bool isSound =
+                run.ExitedWell() && mostLostAtOnce <= kMostMissionsInTheAir && savedLost == 0 && errors == 0;
+            return {nlohmann::ordered_json::parse(figures.dump()), isSound};
+        }
+        saved = SavedHoldings(savePath);
+    }
+}
+
+} // namespace Zorvik
