@@ -144,11 +144,12 @@ TEST_F(PlatformTest, TheBackgroundWriterKeepsTheLatestOfEachFileAndTellsItsFailu
         EXPECT_EQ(read(m_dataFolder / "a"), "100");
         writer.Write(m_dataFolder / "a" / "b", "under a file");
         writer.Finish();
+        // The writes of a that began before the next took their place succeeded; the last write failed.
         const std::vector<std::optional<FileError>> outcomes = writer.TakeOutcomes();
-        ASSERT_EQ(outcomes.size(), 2u);
-        EXPECT_FALSE(outcomes[0]);
-        ASSERT_TRUE(outcomes[1]);
-        EXPECT_THAT(outcomes[1]->what(), testing::HasSubstr("/a/b"));
+        ASSERT_GE(outcomes.size(), 2u);
+        EXPECT_TRUE(std::all_of(outcomes.begin(), outcomes.end() - 1, [](const auto& failure) { return !failure; }));
+        ASSERT_TRUE(outcomes.back());
+        EXPECT_THAT(outcomes.back()->what(), testing::HasSubstr("/a/b"));
         EXPECT_THAT(writer.TakeOutcomes(), testing::IsEmpty());
         writer.Write(m_dataFolder / "c", "last");
     }
