@@ -268,6 +268,8 @@ private:
         }
     }
 
+    static bool IsOnScreen(const Item& item) { return AreOver(item.area, {Vec2(0), Vec2(Screen::size())}); }
+
     static bool IsInBubble(const Item& item) {
         return item.piece && item.piece->isWorld && item.piece->canvas->clearance > 1;
     }
@@ -291,7 +293,7 @@ private:
     /// Each item against what is drawn after it.
     void FindCovered() {
         for (const Item& item : m_items) {
-            if ((item.kind == Kind::Text && IsInBubble(item)) || IsUnderVeil(item))
+            if ((item.kind == Kind::Text && IsInBubble(item)) || IsUnderVeil(item) || !IsOnScreen(item))
                 continue;
             const auto behind = item.piece
                                     ? std::ranges::find(m_pieces, item.piece, [](const Piece& piece) { return &piece; })
