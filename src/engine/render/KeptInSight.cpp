@@ -9,11 +9,13 @@ namespace Zorvik {
 void KeptInSight::Describe(Fields& fields) {
     fields("height", height);
     fields("radius", radius);
+    fields("load", load);
+    fields("loadRadius", loadRadius);
 }
 
 Sight KeptInSight::GetSight() const {
     const Transform& transform = GetTransform();
-    return {transform.Position() + Vec3(0, height, 0), &transform, radius};
+    return {transform.Position() + Vec3(0, height, 0), &transform, radius, load.Get(), loadRadius};
 }
 
 void KeptInSight::OnEnable() {

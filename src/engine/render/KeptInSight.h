@@ -16,6 +16,10 @@ public:
     float height = 1;
     /// Metres around the line of sight within which things fade fully; twice as far out they are whole.
     float radius = 0.5f;
+    /// What the object carries, under it: it fades where it covers the object, within `loadRadius` of the line of
+    /// sight.
+    Ref<Transform> load;
+    float loadRadius = 0.25f;
 
 protected:
     void OnEnable() override;

@@ -157,11 +157,12 @@ void ModelRenderer::Submit(DrawList& list, const View& view) {
     instance.morph = blendWeight / 100;
     if (instance.color.a <= 0 || instance.clipIn + instance.clipOut >= 1)
         return;
-    // Characters walk out of the way by themselves; what stands still fades.
+    // Characters walk out of the way by themselves; what stands still fades, and so does a load that hides its bearer.
     if (view.sight && m_bones.empty()) {
-        const float opacity = view.sight->OpacityOf(mesh, pose, view.position);
-        if (opacity < 1 && !GetTransform().IsChildOf(*view.sight->owner))
-            instance.color.a *= opacity;
+        const Transform& transform = GetTransform();
+        instance.color.a *= transform.IsChildOf(*view.sight->owner)
+                                ? view.sight->OpacityOfOwn(transform, mesh, pose, view.position)
+                                : view.sight->OpacityOf(mesh, pose, view.position);
     }
 
     MeshStyle style{instance.color.a < 1 ? MeshStyle::Pass::SeeThrough : MeshStyle::Pass::Solid, !m_bones.empty(),

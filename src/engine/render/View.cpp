@@ -1,6 +1,7 @@
 #include "engine/render/View.h"
 
 #include "engine/render/Mesh.h"
+#include "engine/scene/Transform.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -41,6 +42,31 @@ float ClosestApproach(const Bounds& box, Vec3 from, Vec3 to) {
     return distanceAt((low + high) * 0.5f);
 }
 
+/// How near the mesh comes to the segment, in metres, or nothing when it is plainly further than `reach`.
+std::optional<float> ClosestApproach(const Mesh& mesh, const Mat4& pose, Vec3 from, Vec3 to, float reach) {
+    const Bounds box = mesh.bounds.Transformed(pose);
+    if (DistanceToSegment(box.center(), from, to) > glm::length(box.size()) * 0.5f + reach)
+        return {};
+
+    // In the mesh's own space, where its blocks are boxes. Distances there are scaled back by the mean scale.
+    const Mat4 toLocal = glm::inverse(pose);
+    const Vec3 localFrom = toLocal * Vec4(from, 1);
+    const Vec3 localTo = toLocal * Vec4(to, 1);
+    const float scale = std::cbrt(std::abs(glm::determinant(glm::mat3(pose))));
+    const float localReach = reach / std::max(scale, 1e-4f);
+    float closest = std::numeric_limits<float>::max();
+    for (const Bounds& block : mesh.Blocks()) {
+        if (DistanceToSegment(block.center(), localFrom, localTo) > glm::length(block.size()) * 0.5f + localReach)
+            continue;
+        closest = std::min(closest, ClosestApproach(block, localFrom, localTo));
+    }
+    return closest * scale;
+}
+
+float Fading(std::optional<float> closest, float radius) {
+    return closest ? glm::mix(kFadedOpacity, 1.0f, glm::smoothstep(radius, 2 * radius, *closest)) : 1;
+}
+
 } // namespace
 
 float Sight::OpacityOf(const Mesh& mesh, const Mat4& pose, Vec3 eye) const {
@@ -50,22 +76,15 @@ float Sight::OpacityOf(const Mesh& mesh, const Mat4& pose, Vec3 eye) const {
         return 1;
     // The line starts a little toward the eye, so that what stands behind the point, or holds it, stays whole.
     const Vec3 from = point + Normalized(eye - point) * 2.0f * radius;
-    if (DistanceToSegment(box.center(), from, eye) > glm::length(size) * 0.5f + 2 * radius)
-        return 1;
+    return Fading(ClosestApproach(mesh, pose, from, eye, 2 * radius), radius);
+}
 
-    // In the mesh's own space, where its blocks are boxes. Distances there are scaled back by the mean scale.
-    const Mat4 toLocal = glm::inverse(pose);
-    const Vec3 localFrom = toLocal * Vec4(from, 1);
-    const Vec3 localEye = toLocal * Vec4(eye, 1);
-    const float scale = std::cbrt(std::abs(glm::determinant(glm::mat3(pose))));
-    const float reach = 2 * radius / std::max(scale, 1e-4f);
-    float closest = std::numeric_limits<float>::max();
-    for (const Bounds& block : mesh.Blocks()) {
-        if (DistanceToSegment(block.center(), localFrom, localEye) > glm::length(block.size()) * 0.5f + reach)
-            continue;
-        closest = std::min(closest, ClosestApproach(block, localFrom, localEye));
-    }
-    return glm::mix(kFadedOpacity, 1.0f, glm::smoothstep(radius, 2 * radius, closest * scale));
+float Sight::OpacityOfOwn(const Transform& transform, const Mesh& mesh, const Mat4& pose, Vec3 eye) const {
+    if (!load || !transform.IsChildOf(*load))
+        return 1;
+    // From a little toward the eye, so that what hangs beside or behind the point stays whole.
+    const Vec3 from = point + Normalized(eye - point) * 2.0f * loadRadius;
+    return Fading(ClosestApproach(mesh, pose, from, eye, 2 * loadRadius), loadRadius);
 }
 
 View View::Looking(Vec3 position, Quat rotation, const Mat4& projection, Vec2Int size) {

@@ -9,15 +9,23 @@ namespace Zorvik {
 class Mesh;
 class Transform;
 
-/// A point that must stay in sight of a view. Solid things that stand in the way fade, but none under its owner.
+/// A point that must stay in sight of a view. Solid things that stand in the way fade, but none under its owner, except
+/// for what it carries.
 struct Sight {
     /// How opaque a mesh may be drawn with this pose: below 1 where it stands between the point and the eye.
     float OpacityOf(const Mesh& mesh, const Mat4& pose, Vec3 eye) const;
+    /// The same for a mesh under the owner, which is 1 unless it is carried.
+    float OpacityOfOwn(const Transform& transform, const Mesh& mesh, const Mat4& pose, Vec3 eye) const;
 
     Vec3 point{0};
     const Transform* owner = nullptr;
     /// Metres from the line of sight within which things fade fully; twice as far out they are whole.
     float radius = 0.5f;
+    /// What the owner carries, small as it may be, fades when it covers the point: a load on the back, seen from
+    /// behind.
+    const Transform* load = nullptr;
+    /// Narrower than `radius`, so that the load keeps whole from the front and the sides.
+    float loadRadius = 0.25f;
 };
 
 /// What one camera is drawing right now.

@@ -26,6 +26,8 @@ constexpr float kBlinkDuration = 0.2f;
 constexpr int kBlinkCount = 4;
 /// Items face away from whoever carries them.
 constexpr Vec3 kItemRotation{0, 180, 0};
+/// Of the hop onto the pile, in which an item grows.
+constexpr float kGrowingShare = 0.8f;
 
 void DestroyModel(const CurrencyInstance& item) {
     if (item.currencyModel)
@@ -47,6 +49,8 @@ void StackEM::Describe(Fields& fields) {
     fields("m_maxOffsetHeight", m_maxOffsetHeight);
     fields("m_maxOffset", m_maxOffset);
     fields("m_offsetSpring", m_offsetSpring);
+    fields("m_fanAngles", m_fanAngles);
+    fields("m_itemScale", m_itemScale);
 }
 
 void StackEM::AttachModule() {
@@ -93,8 +97,13 @@ void StackEM::AddCurrencyToStack(const CurrencyInstance& currencyToAdd, const Ca
         item.currencyModel->GetTransform().SetLocalEuler(kItemRotation);
         item.currencyModel->GetTransform().SetLocalScale(1);
     };
-    Exchange flight = customExchange ? std::move(*customExchange)
-                                     : ZKExchange::Hop(item.currencyModel->GetObject(), place.GetTransform());
+    Transform& model = item.currencyModel->GetTransform();
+    if (!customExchange) {
+        // It grows on the way to the size of goods on a pile, rather than at once when it lands, and is done before.
+        Tween::Scale(model, model.LocalScale() * m_itemScale, ZKExchange::kHopDuration * kGrowingShare);
+    }
+    Exchange flight =
+        customExchange ? std::move(*customExchange) : ZKExchange::Hop(model.GetObject(), place.GetTransform());
     std::move(flight).OnComplete({this, land}).Start();
 
     onStackCountChanged(size());
@@ -207,12 +216,15 @@ void StackEM::OrganizeElements() {
         Transform& place = target.GetTransform();
         top += backward * (InverseLerp(0, m_maxOffsetHeight, height) * m_offsetSpring.value);
         place.SetPosition(top);
+        Vec3 euler(0, m_fanAngles.empty() ? 0 : m_fanAngles[i % m_fanAngles.size()], 0);
         if (i > 0) {
             const Vec3 along = place.LocalPosition() - m_stackTargets[i - 1]->GetTransform().LocalPosition();
-            place.SetLocalEuler({SignedAngle(kUp, along, kRight), 0, 0});
+            euler.x = SignedAngle(kUp, along, kRight);
         }
-        top += kUp * target.height();
-        height += target.height();
+        place.SetLocalEuler(euler);
+        place.SetLocalScale(m_itemScale);
+        top += kUp * (target.height() * m_itemScale);
+        height += target.height() * m_itemScale;
     }
 
     const Vec2 labelPosition(0, m_maxParentBaseYScaler * height + m_maxParentBasePosY);

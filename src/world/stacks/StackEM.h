@@ -114,6 +114,10 @@ private:
     float m_maxOffsetHeight = 1;
     /// The sway at full speed.
     float m_maxOffset = 0.5f;
+    /// Degrees about the vertical by which each place is turned, in turn from the bottom, so that the goods fan out.
+    std::vector<float> m_fanAngles;
+    /// Goods on a pile are drawn larger than elsewhere, and take their height on it in proportion.
+    float m_itemScale = 1;
     Spring m_offsetSpring;
     std::vector<Ref<StackedTarget>> m_stackTargets;
     std::vector<CurrencyInstance> m_stackedModels;

@@ -165,7 +165,7 @@ TEST_F(DrawingTest, ScatteredSceneryKeepsOffPathsAndUnbuiltPlotsAndIsMerged) {
     EXPECT_LT(Rendering::statistics().triangles, 8000);
 }
 
-TEST_F(DrawingTest, TallThingsBetweenTheCameraAndWhatItKeepsInSightFadeButNotWhatThatCarries) {
+TEST_F(DrawingTest, TallThingsBetweenTheCameraAndWhatItKeepsInSightFadeAndSoDoesItsLoadButNotWhatElseItCarries) {
     AddFile("models/crate.yaml", "parts: [{box: 2, at: [0, 1, 0], color: 00FF00, glow: 1}]");
     const auto farmer = Spawn<KeptInSight>("components: [KeptInSight: {height: 0.5}]");
     const auto carried = SpawnModel("model: crate");
@@ -177,6 +177,14 @@ TEST_F(DrawingTest, TallThingsBetweenTheCameraAndWhatItKeepsInSightFadeButNotWha
 
     EXPECT_THAT(ColorAt(0, 0), IsWithin(6, Vec3Int(80, 153, 0)));
     EXPECT_THAT(ColorAt(4, 4), IsWithin(1, kRed));
+
+    // A load on its back is let fade too, so that the sky shows through both.
+    farmer->load = carried->GetTransform();
+    Play();
+    EXPECT_GT(ColorAt(0, 0).b, 80);
+    carried->GetTransform().SetLocalPosition({3, 3, 0});
+    Play();
+    EXPECT_THAT(ColorAt(3, 0), IsWithin(6, Vec3Int(0, 255, 0)));
 }
 
 TEST_F(DrawingTest, ACameraWithATargetDrawsThereAndNotOnTheScreen) {

@@ -1,4 +1,8 @@
 #include "core/economy/AUpgradeAsset.h"
+#include "engine/render/Camera.h"
+#include "engine/render/KeptInSight.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/ui/Text.h"
 #include "support/GoodsTest.h"
 #include "ui/visibility/ARectTransformVisibility.h"
@@ -10,7 +14,45 @@ namespace {
 
 using enum CurrencyType;
 
-class Stacks : public GoodsTest {};
+class Stacks : public GoodsTest {
+protected:
+    /// The drawn goods on the pile, with their meshes.
+    static std::vector<std::pair<Ref<ModelRenderer>, std::shared_ptr<Mesh>>> Goods() {
+        std::vector<std::pair<Ref<ModelRenderer>, std::shared_ptr<Mesh>>> goods;
+        for (const CurrencyInstance& item : Stack().Items()) {
+            for (const Ref<ModelRenderer>& renderer : item.currencyModel->GetComponentsInChildren<ModelRenderer>())
+                goods.emplace_back(renderer, renderer->model()->GetMesh());
+        }
+        return goods;
+    }
+    /// Metres from the nearest to the furthest point of the goods along a direction.
+    static float Reach(Vec3 direction) {
+        float low = std::numeric_limits<float>::max();
+        float high = std::numeric_limits<float>::lowest();
+        for (const auto& [renderer, mesh] : Goods()) {
+            for (const Bounds& block : mesh->Blocks()) {
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Vec3 local = glm::mix(block.min, block.max, Vec3(corner & 1, (corner >> 1) & 1, corner >> 2));
+                    const float along =
+                        glm::dot(Vec3(renderer->GetTransform().LocalToWorld() * Vec4(local, 1)), direction);
+                    low = std::min(low, along);
+                    high = std::max(high, along);
+                }
+            }
+        }
+        return high - low;
+    }
+    /// How many goods the main camera sees through, to keep the carrier in sight.
+    static int Faded() {
+        const Sight sight = Player().GetComponent<KeptInSight>()->GetSight();
+        const Vec3 eye = Camera::Main()->GetTransform().Position();
+        return int(std::ranges::count_if(Goods(), [&](const auto& good) {
+            const auto& [renderer, mesh] = good;
+            return sight.OpacityOfOwn(renderer->GetTransform(), *mesh, renderer->GetTransform().LocalToWorld(), eye) <
+                   1;
+        }));
+    }
+};
 
 TEST_F(Stacks, AFullStackTakesNoMoreAndSaysSoUntilItsCapacityGrows) {
     BootWorld(R"(
@@ -70,6 +112,24 @@ TEST_F(Stacks, AStackLeansBackOnTheRunAndStraightensAfter) {
     EXPECT_GT(lean(), 0.2f);
     StepSeconds(2);
     EXPECT_NEAR(lean(), 0, 0.01f);
+}
+
+TEST_F(Stacks, GoodsFanOutAcrossTheBackAndFadeOnlyWhereTheyHideTheCarrier) {
+    BootWorld();
+    Give(Player(), Wheat, 6);
+    StepSeconds(1);
+    const Transform& farmer = Player().GetTransform();
+    EXPECT_GT(Reach(farmer.Right()), 0.95f) << "seen from the front";
+    EXPECT_GT(Reach(farmer.Forward()), 0.55f) << "seen from the side";
+
+    const Vec3 toCamera = Camera::Main()->GetTransform().Position() - farmer.Position();
+    Player().GetTransform().SetRotation(LookRotation(Vec3(toCamera.x, 0, toCamera.z)));
+    Step();
+    EXPECT_EQ(Faded(), 0) << "facing the camera";
+    Player().GetTransform().SetRotation(LookRotation(-Vec3(toCamera.x, 0, toCamera.z)));
+    Step();
+    EXPECT_GE(Faded(), 2) << "walking away";
+    EXPECT_LT(Faded(), 6) << "the top stays whole";
 }
 
 } // namespace
