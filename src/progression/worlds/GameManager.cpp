@@ -3,6 +3,7 @@
 #include "core/economy/Currency.h"
 #include "core/loading/ApplicationManager.h"
 #include "core/save/GameDatas.h"
+#include "core/settings/GameConfig.h"
 #include "engine/Essentials.h"
 #include "progression/missions/MainQuestManager.h"
 #include "screens/hud/GamePanel.h"
@@ -12,8 +13,8 @@
 #include "services/analytics/ProgressionEvents.h"
 #include "stations/electricity/Electricity.h"
 #include "ui/currency/CurrencyTopCanvas.h"
-#include "ui/fade/FadeManager.h"
 #include "ui/windows/UIManager.h"
+#include "world/camera/CameraManager.h"
 #include "world/entities/PlayerInventoryEM.h"
 #include "world/exchange/ObjectExchangeManager.h"
 
@@ -38,6 +39,9 @@ void ReportLevel(int worldIndex, ProgressionStatus status) {
 
 void GameManager::Describe(Fields& fields) {
     fields.Required("maps", maps);
+    fields("m_journeyFade", m_journeyFade);
+    fields("m_arrivalCameraId", m_arrivalCameraId);
+    fields("m_arrivalBlend", m_arrivalBlend);
 }
 
 void GameManager::OnCreate() {
@@ -70,7 +74,8 @@ void GameManager::GoToWorld(int worldIndex, bool useFade) {
         return;
     }
     if (useFade) {
-        FadeManager::FadeIn(0, {this, [this, worldIndex] { StartRoutine(TravelBehindFade(worldIndex)); }});
+        FadeManager::FadeIn(m_journeyFade, 0,
+                            {this, [this, worldIndex] { StartRoutine(TravelBehindFade(worldIndex)); }});
         return;
     }
     ResetCurrentWorld();
@@ -84,7 +89,19 @@ Routine GameManager::TravelBehindFade(int worldIndex) {
         MainQuestManager::Instance()->CloseMainQuests();
     ResetCurrentWorld();
     SetupNewWorld(worldIndex);
-    FadeManager::FadeOut();
+
+    // The cover opens on the new world seen from afar, and then the view glides down onto the farmer.
+    CameraManager& cameras = *CameraManager::Instance();
+    const std::string followed = cameras.activeCameraId();
+    if (!cameras.GetCamera(m_arrivalCameraId) || followed == m_arrivalCameraId) {
+        FadeManager::FadeOut(m_journeyFade);
+        co_return;
+    }
+    cameras.ShowCamera(m_arrivalCameraId, CameraBlend{});
+    FadeManager::FadeOut(m_journeyFade);
+    // By time rather than by the reveal's callback, which another fade could cancel and leave the view up there.
+    co_await RealSeconds(GameConfig::current().ui.fadeTransitionDuration);
+    CameraManager::Instance()->ShowCamera(followed, m_arrivalBlend);
 }
 
 void GameManager::ResetCurrentWorld() {

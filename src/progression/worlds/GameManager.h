@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/loading/Singleton.h"
+#include "engine/camera/CameraBrain.h"
+#include "ui/fade/FadeManager.h"
 #include "world/map/Map.h"
 
 namespace Zorvik {
@@ -43,6 +45,11 @@ private:
     void SetupNewWorld(int worldIndex);
 
     GameState m_gameState = GameState::Menu;
+    /// How a journey covers the screen, and uncovers it on the new world.
+    FadeEffect m_journeyFade = FadeEffect::Simple;
+    /// The camera that the new world is first seen through, if any; the view glides from it onto the farmer.
+    std::string m_arrivalCameraId;
+    CameraBlend m_arrivalBlend;
 };
 
 } // namespace Zorvik

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTween.h"
 #include "ui/fade/FadeManager.h"
+#include "ui/visibility/ARectTransformVisibility.h"
 
 namespace Zorvik {
 
@@ -80,21 +81,37 @@ void LogoFade::Describe(Fields& fields) {
     BaseFadeEffect::Describe(fields);
     fields("m_scaleMax", m_scaleMax);
     fields.Required("m_logoRectTfm", m_logoRectTfm);
+    fields("m_coverArt", m_coverArt);
 }
 
 void LogoFade::ShowBlackScreen() {
     Begin();
+    ShowCoverArt(false);
     m_logoRectTfm->SetLocalScale(m_scaleMax);
 }
 
 void LogoFade::FadeIn(float fadeDelay, const Callback<>& onComplete) {
     Begin();
-    Cover(Tween::Scale(m_logoRectTfm, kClosedLogoScale, FadeDuration()).SetEase(Ease::OutCubic), fadeDelay, onComplete);
+    ShowCoverArt(false);
+    const auto closed = [this, onComplete] {
+        ShowCoverArt(true);
+        onComplete();
+    };
+    Cover(Tween::Scale(m_logoRectTfm, kClosedLogoScale, FadeDuration()).SetEase(Ease::OutCubic), fadeDelay,
+          {this, closed});
 }
 
 void LogoFade::FadeOut(float fadeDelay, const Callback<>& onComplete) {
     Begin();
+    ShowCoverArt(false);
     Reveal(Tween::Scale(m_logoRectTfm, m_scaleMax, FadeDuration()).SetEase(Ease::InCubic), fadeDelay, onComplete);
+}
+
+void LogoFade::ShowCoverArt(bool isShown) const {
+    // It comes in by its own animation once the cover is closed, and leaves at once: the opening would show it over
+    // the world.
+    if (m_coverArt)
+        m_coverArt->SetVisible(isShown, !isShown);
 }
 
 void FreezeScreenFade::Describe(Fields& fields) {

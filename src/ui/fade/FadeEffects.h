@@ -5,6 +5,7 @@
 
 namespace Zorvik {
 
+class ARectTransformVisibility;
 class Image;
 class RawImage;
 class RectTransform;
@@ -53,8 +54,13 @@ public:
     void FadeOut(float fadeDelay, const Callback<>& onComplete) override;
 
 private:
+    /// Shows or hides what the closed cover holds, if it holds anything.
+    void ShowCoverArt(bool isShown) const;
+
     float m_scaleMax = 6;
     Ref<RectTransform> m_logoRectTfm;
+    /// A picture that plays on the closed cover, such as a boat on its way. It is gone before the opening grows.
+    Ref<ARectTransformVisibility> m_coverArt;
 };
 
 /// Holds the last frame on the screen, then lets it fade away.

@@ -1,6 +1,9 @@
 #include "progression/worlds/GameManager.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/render/Camera.h"
 #include "services/analytics/ProgressionEvents.h"
 #include "support/WorldTest.h"
+#include "world/camera/CameraManager.h"
 #include "world/interaction/InteractableManager.h"
 #include "world/missions/MissionManager.h"
 #include "world/stacks/Items.h"
@@ -45,6 +48,25 @@ TEST_F(Worlds, AJourneyHappensBehindTheFadeAndKeepsOnlySavedGoods) {
     Game().GoToWorld(1, false);
     Reboot();
     EXPECT_EQ(Game().map->mapID, "m_002");
+}
+
+TEST_F(Worlds, AJourneyEndsWithTheViewGlidingDownOntoTheFarmerRatherThanCuttingToHim) {
+    BootWorld();
+    Game().GoToWorld(1, true);
+    ASSERT_TRUE(StepUntil([] { return Game().map->mapID == "m_002"; }, 5));
+    const CameraBrain& brain = *CameraManager::Instance()->brain();
+    std::vector<Vec3> path;
+    for (int frame = 0; frame < 240; ++frame) {
+        path.push_back(Camera::Main()->GetTransform().Position());
+        Step();
+    }
+    float longestStep = 0;
+    for (size_t i = 1; i < path.size(); ++i)
+        longestStep = std::max(longestStep, glm::distance(path[i - 1], path[i]));
+    EXPECT_LT(longestStep, 0.8f);
+    EXPECT_GT(glm::distance(path.front(), path.back()), 10) << "it comes from afar";
+    EXPECT_FALSE(brain.IsBlending());
+    EXPECT_EQ(brain.liveCamera()->Name(), "FollowCamera");
 }
 
 TEST_F(Worlds, AWorldThatDoesNotExistIsNeverEntered) {

@@ -1,3 +1,4 @@
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "support/InterfaceTest.h"
 #include "ui/fade/FadeManager.h"
@@ -46,6 +47,18 @@ TEST_F(Fades, AFadeStartedByACallbackCanStillBeReplaced) {
     StepSeconds(1);
     EXPECT_FALSE(wasRevealed);
     EXPECT_EQ(Find<Image>("Simple")->color.a, 1);
+}
+
+TEST_F(Fades, TheIrisPlaysItsVoyageOnlyOnceClosedAndDropsItAsItOpens) {
+    const auto voyage = Find<CanvasGroup>("Voyage");
+    FadeManager::FadeIn(FadeEffect::Logo);
+    StepSeconds(0.5);
+    EXPECT_EQ(voyage->alpha, 0) << "it would be drawn over the world in the opening";
+    StepSeconds(1.5);
+    EXPECT_EQ(voyage->alpha, 1);
+    FadeManager::FadeOut(FadeEffect::Logo);
+    Step();
+    EXPECT_EQ(voyage->alpha, 0);
 }
 
 } // namespace
