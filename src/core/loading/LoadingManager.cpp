@@ -64,6 +64,7 @@ void LoadingManager::ForceLoadingScene() {
 
 void LoadingManager::OnStart() {
     m_versionDisplay->SetText(fmt::format("v{}  #{}", Content::Get().Project().version, VersionManager::buildNumber()));
+    Content::Get().CheckProjectScenes();
     GatherElements();
     if (elementsToLoad.empty()) {
         Log::Error("Nothing to load: ElementsToLoad is empty.");
@@ -118,6 +119,8 @@ void LoadingManager::OnElementEnd(bool succeed) {
         LoadCurrentElement();
         return;
     }
+    if (RefuseFaultyContent())
+        return;
     state = LoadingState::Loaded;
     onLoadingFinished();
     FadeOut();
@@ -136,6 +139,20 @@ void LoadingManager::ReportFailure() {
     }
     m_loadingFailText->SetText(message);
     Log::Write(isRequired ? LogLevel::Error : LogLevel::Warning, element.GetObject(), "<b>[LOADING]:</b> " + message);
+}
+
+bool LoadingManager::RefuseFaultyContent() {
+    // Content with a mistake would play on broken, or lock the player at a step that can never be done.
+    const std::vector<ContentError>& errors = Content::Get().Errors();
+    if (errors.empty())
+        return false;
+    const std::string more = errors.size() > 1 ? fmt::format(" (and {} more)", errors.size() - 1) : "";
+    hadError = true;
+    state = LoadingState::Failed;
+    m_loadingFailPopup->SetActive(true);
+    m_loadingFailText->SetText(errors.front().ToString() + more);
+    Log::Error("The game cannot run with mistakes in its content: {}{}", errors.front().ToString(), more);
+    return true;
 }
 
 void LoadingManager::FadeOut() {

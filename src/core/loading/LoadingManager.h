@@ -41,6 +41,8 @@ private:
     void OnElementProgress(float elementProgress);
     void OnElementEnd(bool succeed);
     void ReportFailure();
+    /// Fails the start-up if the content read so far has a mistake; true if it did.
+    bool RefuseFaultyContent();
     void FadeOut();
     void Despawn();
 

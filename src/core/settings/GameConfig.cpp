@@ -14,6 +14,11 @@ namespace Zorvik {
 
 namespace {
 
+// What the game can run with: more customers than this choke the frame, and a frame rate past the top is no rate.
+constexpr int kMostCustomers = 200;
+constexpr int kHighestFramerate = 240;
+constexpr int kLowestPhysicsFramerate = 10;
+
 /// The advert timers, and the remote keys that may replace them, go by the same names.
 template <class Timers>
 void DescribeAdvertTimers(Fields& fields, Timers& timers) {
@@ -94,8 +99,8 @@ void GameConfig::Describe(Fields& fields) {
 }
 
 void GameConfig::Application::Describe(Fields& fields) {
-    fields("targetFramerate", targetFramerate);
-    fields("targetPhysicsFramerate", targetPhysicsFramerate);
+    fields("targetFramerate", targetFramerate).InRange(-1, kHighestFramerate);
+    fields("targetPhysicsFramerate", targetPhysicsFramerate).InRange(kLowestPhysicsFramerate, kHighestFramerate);
     fields("enableAds", enableAds);
     fields("requireInternetToLaunch", requireInternetToLaunch);
     fields("requireInternetToPlay", requireInternetToPlay);
@@ -122,9 +127,9 @@ void GameConfig::GameSettings::Describe(Fields& fields) {
     fields("startingAmountOfBill", startingAmountOfBill);
     fields("customerTradeChancesPool", customerTradeChancesPool);
     fields("minMaxAmountPerTrade", minMaxAmountPerTrade);
-    fields("customerRatioBeforeRefill", customerRatioBeforeRefill);
-    fields("maxCustomersPerLine", maxCustomersPerLine);
-    fields("maxCustomersOnMap", maxCustomersOnMap);
+    fields("customerRatioBeforeRefill", customerRatioBeforeRefill).InRange(0, 1);
+    fields("maxCustomersPerLine", maxCustomersPerLine).InRange(1, kMostCustomers);
+    fields("maxCustomersOnMap", maxCustomersOnMap).InRange(0, kMostCustomers);
     fields("minimumUnlockedCurrenciesForUniqueTrade", minimumUnlockedCurrenciesForUniqueTrade);
     fields("toolDamageDictionary", toolDamageDictionary);
     fields("messageNotAllowedToChaseMaxShow", messageNotAllowedToChaseMaxShow);

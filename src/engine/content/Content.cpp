@@ -76,11 +76,7 @@ void Content::CheckEverything() {
     KeepSources();
     for (const auto& [path, file] : m_files)
         CheckFile(path);
-    for (size_t i = 0; i < m_project.scenes.size(); ++i) {
-        if (FindFile("scenes", m_project.scenes[i]).empty())
-            m_errors.push_back({m_expander->Parse("project.yaml")->Find("scenes")->items[i].where,
-                                fmt::format("there is no '{}' in scenes/", m_project.scenes[i])});
-    }
+    CheckProjectScenes();
 
     const auto check = [this](auto& subject, const SourceLocation& where) {
         ContentCheck report(*this, where);
@@ -98,6 +94,15 @@ void Content::CheckEverything() {
             if (const DataNode* source = SourceOf(*component))
                 check(*component, source->KeyWhere());
         }
+    }
+    LogNewErrors();
+}
+
+void Content::CheckProjectScenes() {
+    for (size_t i = 0; i < m_project.scenes.size(); ++i) {
+        if (FindFile("scenes", m_project.scenes[i]).empty())
+            m_errors.push_back({m_expander->Parse("project.yaml")->Find("scenes")->items[i].where,
+                                fmt::format("there is no '{}' in scenes/", m_project.scenes[i])});
     }
     LogNewErrors();
 }

@@ -61,6 +61,8 @@ public:
     SceneObject* ParseTemplate(std::string_view yaml, const std::string& name);
     /// Loads every file, and lets every asset and every component of every template and scene check itself.
     void CheckEverything();
+    /// Reports each scene that project.yaml names and that has no file.
+    void CheckProjectScenes();
 
     /// Paths are relative to the content folder and have their extension: "shaders/toon.vert".
     std::optional<std::string> ReadFile(std::string_view path) const;

@@ -70,12 +70,13 @@ void ContentReader::ReadField(const Fields::Field& field, const DataNode& entry)
     if (field.range && m_errors.size() == errorsBefore) {
         const double number = field.operations->number(field.value);
         const double inRange = std::clamp(number, field.range->min, field.range->max);
-        if (number != inRange && ignoresUnknownFields)
+        if (number != inRange) {
+            // Content that is refused runs until the refusal, and must not choke the game meanwhile.
             field.operations->setNumber(field.value, inRange);
-        if (number != inRange)
             Error(entry,
                   fmt::format("{} is out of range: from {} to {}{}", entry.text, field.range->min, field.range->max,
                               ignoresUnknownFields ? fmt::format("; it is now {}", inRange) : ""));
+        }
     }
     // Stored data has no lines to point at, so its mistakes name their fields.
     if (ignoresUnknownFields) {

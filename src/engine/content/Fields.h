@@ -78,7 +78,7 @@ public:
         return *this;
     }
 
-    /// Limits the number field just listed: content beyond it is a mistake, and stored data is brought inside it.
+    /// Limits the number field just listed: content beyond it is a mistake, and the value is brought inside it.
     Fields& InRange(double min, double max);
 
     const std::vector<Field>& List() const { return m_fields; }

@@ -64,7 +64,9 @@ CurrencyContext::CurrencyContext(CurrencyType type, uint64_t count, CurrencyRemo
 }
 
 void CurrencyContext::Describe(Fields& fields) {
-    fields("amount", amount);
+    // Far beyond what a world's economy earns in a mission; a larger one could never be reached.
+    constexpr double kLargestAmount = 100'000;
+    fields("amount", amount).InRange(0, kLargestAmount);
     fields("currencyType", currencyType);
     fields("removeMode", removeMode);
 }
