@@ -61,8 +61,9 @@ int main(int argc, char** argv) try {
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : 1;
     }
-    if (!std::filesystem::is_directory(content)) {
-        std::cerr << "There is no content folder at " << content << ".\n";
+    // An empty or wrong folder has no mistakes only because it has nothing at all.
+    if (!std::filesystem::is_regular_file(content / "project.yaml")) {
+        std::cerr << "There is no game content at " << content << ": it has no project.yaml.\n";
         return 1;
     }
 

@@ -219,8 +219,10 @@ void Bot::Observe() {
     int done = 0;
     m_missionsTotal = 0;
     for (const Ref<MissionLibrairy>& library : libraries) {
+        // A milestone past the list counts as the whole list, as a negative one does; a huge one would overflow.
+        const int count = int(library->allMissions.size());
         const int milestone = datas.OnMilestoneRead(library->Name());
-        done += milestone < 0 ? int(library->allMissions.size()) : milestone;
+        done += milestone < 0 ? count : std::min(milestone, count);
         m_missionsTotal += int(library->allMissions.size());
     }
     if (done != m_missionsDone) {

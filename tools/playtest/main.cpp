@@ -4,6 +4,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
+#include <cstdlib>
+
 int main(int argc, char** argv) try {
     using namespace Zorvik;
     constexpr double kMonkeySeconds = 600;
@@ -24,8 +27,15 @@ int main(int argc, char** argv) try {
            "Of the window, in pixels (default 540x960)")
         ->type_name("WxH")
         ->check([](const std::string& text) { return ParseWindowSize(text) ? "" : "expected WxH, such as 540x960"; });
-    const CLI::Option* seconds =
-        app.add_option("--seconds", options.seconds, "The limit, in game time")->check(CLI::PositiveNumber);
+    const CLI::Option* seconds = app.add_option("--seconds", options.seconds, "The limit, in game time")
+                                     ->check(CLI::PositiveNumber)
+                                     // A limit that is not a number is never reached.
+                                     ->check(CLI::Validator(
+                                         [](const std::string& text) {
+                                             const double value = std::strtod(text.c_str(), nullptr);
+                                             return std::isfinite(value) ? std::string() : "expected a finite number";
+                                         },
+                                         "FINITE"));
 
     PlayOptions playOptions;
     CLI::App* play = app.add_subcommand("play", "A bot follows the missions to the end, by touches alone");
@@ -49,8 +59,12 @@ int main(int argc, char** argv) try {
 
     try {
         app.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? 0 : 1;
+        // One line, as the game itself answers a bad command line.
+        std::cerr << "playtest: " << error.what() << '\n';
+        return 1;
     }
     playOptions.isHumanHand = hand == "human";
     if (monkey->parsed() && seconds->empty())

@@ -25,6 +25,8 @@ namespace {
 constexpr const char* kFolderName = "dustmeadow";
 constexpr mode_t kFileMode = 0644;
 constexpr std::string_view kDraftEnding = ".tmp";
+/// Then the process id of the run that made it.
+constexpr std::string_view kTemporaryPrefix = "dustmeadow-";
 
 /// An open file that closes itself.
 class Descriptor {
@@ -109,6 +111,27 @@ std::optional<pid_t> WriterOfDraft(std::string_view name, std::string_view fileN
     return writer;
 }
 
+bool IsRunning(pid_t process) {
+    return process == getpid() || kill(process, 0) == 0 || errno == EPERM;
+}
+
+/// A run that was killed could not remove its temporary folder; the next one does.
+void RemoveFoldersOfEndedRuns(const fs::path& temporary) {
+    std::error_code error;
+    for (fs::directory_iterator entry(temporary, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(kTemporaryPrefix))
+            continue;
+        const char* start = name.data() + kTemporaryPrefix.size();
+        pid_t owner = 0;
+        const auto [stop, failure] = std::from_chars(start, name.data() + name.size(), owner);
+        std::error_code ignored;
+        if (failure == std::errc() && *stop == '-' && owner > 0 && !IsRunning(owner))
+            fs::remove_all(entry->path(), ignored);
+    }
+}
+
 /// Whether a draft's writer may still be at it. This one writes none while it tidies; one that it may not signal runs
 /// all the same.
 bool IsWriting(pid_t process) {
@@ -141,7 +164,9 @@ fs::path DefaultDataFolder() {
 }
 
 std::filesystem::path MakeTemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "dustmeadow-XXXXXX";
+    const fs::path temporary = fs::temp_directory_path();
+    RemoveFoldersOfEndedRuns(temporary);
+    std::string pattern = temporary / fmt::format("{}{}-XXXXXX", kTemporaryPrefix, getpid());
     if (!mkdtemp(pattern.data()))
         FailWithSystemError("create", pattern);
     return pattern;

@@ -31,7 +31,8 @@ namespace Files {
 /// folder is the one the system's user database gives; throws FileError if there is none.
 std::filesystem::path DefaultDataFolder();
 
-/// A new, empty folder, which the caller removes. Throws FileError.
+/// A new, empty folder, which the caller removes. Those that killed runs left behind are removed first. Throws
+/// FileError.
 std::filesystem::path MakeTemporaryFolder();
 
 /// Replaces a file, creating its folders. After a crash or a FileError it holds the old bytes or the new, whole. A

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fmt/format.h>
 #include <memory>
 #include <stdexcept>
@@ -31,7 +33,12 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32, width * 4,
                                            SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+    SDL_RWops* out = surface ? SDL_RWFromFile(file.c_str(), "wb") : nullptr;
+    // What the disk refuses may only show when the file is closed, as on a full disk.
+    const bool isWritten = out && IMG_SavePNG_RW(surface.get(), out, 0) == 0;
+    if (out && SDL_RWclose(out) != 0 && isWritten)
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), std::strerror(errno)));
+    if (!isWritten)
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
 }
 

@@ -47,6 +47,25 @@ TEST_F(PlatformTest, ReadingTellsAMissingFileFromOneThatCannotBeUsed) {
         EXPECT_THROW(Files::Read(m_dataFolder / name, 4), FileError) << name;
 }
 
+TEST_F(PlatformTest, AKilledRunsTemporaryFolderIsRemovedByTheNextRunAndALivingOnesIsKept) {
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+    const std::filesystem::path left = temporary / fmt::format("dustmeadow-{}-killed", ended);
+    const std::filesystem::path living = temporary / fmt::format("dustmeadow-{}-living", getppid());
+    // Another test's run may sweep the killed one's folder at any moment too, so nothing is written into it.
+    for (const std::filesystem::path& folder : {left, living})
+        std::filesystem::create_directories(folder);
+
+    std::filesystem::remove_all(Files::MakeTemporaryFolder());
+    EXPECT_FALSE(exists(left));
+    EXPECT_TRUE(exists(living));
+    EXPECT_TRUE(exists(m_dataFolder));
+    std::filesystem::remove_all(living);
+}
+
 TEST_F(PlatformTest, TheDataFolderFollowsTheDesktopsRules) {
     const auto folderWith = [](const char* dataHome) {
         setenv("XDG_DATA_HOME", dataHome, 1);
