@@ -502,6 +502,28 @@ TEST_F(Unlocking, StandingAnywhereOnThePlateOrItsRibbonPays) {
     }
 }
 
+// Each row's number is read on its own, and none hides under the name hanging from the plate.
+TEST_F(Unlocking, APriceOfTwoCostsShowsRowsApartAndClearOfTheRibbon) {
+    BootWithMill(MillLevel(1, "00.00", "cost: {MoneyWorld001: 150, Wood: 12}"));
+    StepSeconds(1);
+    // How far across the ground, from the far edge toward the camera, a painted rectangle reaches.
+    const auto depthOf = [](const RectTransform& rect, const Rect& area) {
+        const float a = rect.TransformPoint(Vec3(area.min, 0)).z;
+        const float b = rect.TransformPoint(Vec3(area.max, 0)).z;
+        return std::pair(std::min(a, b), std::max(a, b));
+    };
+    std::vector<std::pair<float, float>> rows;
+    for (const Ref<Text>& text : PartOf(1, "Prices").GetComponentsInChildren<Text>())
+        rows.push_back(depthOf(text->GetRect(), text->PaintedRect()));
+    ASSERT_EQ(rows.size(), 2u);
+    std::ranges::sort(rows);
+    EXPECT_LE(rows[0].second, rows[1].first + 0.005f) << "the rows overlap";
+    const RectTransform& ribbon = *RectTransform::Of(PartOf(1, "Ribbon"));
+    const auto [ribbonNear, ribbonFar] = depthOf(ribbon, ribbon.LocalRect());
+    for (const auto& [near, far] : rows)
+        EXPECT_TRUE(far <= ribbonNear || near >= ribbonFar) << "a row lies under the ribbon";
+}
+
 TEST_F(Unlocking, NoTuftOrFlowerReachesOntoAPlateEvenWhileItSwellsUnderThePlayer) {
     // The plate stands at the edge of the mill's yard. The tufts are as tall as any world plants them.
     BootWithMill(MillLevel(1, "00.00") + R"(
