@@ -45,15 +45,6 @@ Ref<MissionController> RunningQuest() {
     return quest && quest->IsRunning() ? quest : nullptr;
 }
 
-bool IsSavingUp(const MissionController& quest) {
-    const CurrencyType money = Currency::CurrentWorldMoney();
-    if (const auto* currency = quest.currentMission->missionInfo->GetCurrentContext<CurrencyContext>())
-        return Currency::Resolve(currency->currencyType) == money;
-    return std::ranges::any_of(quest.currentCurrencyNeeds, [money](const auto& need) {
-        return need->currencyType == money && need->amountNeeded() > 0;
-    });
-}
-
 Ref<AUIPopup> OpenPopup() {
     // The terms stand outside the window manager.
     if (!Session::IsInWorld())
@@ -254,7 +245,7 @@ bool Bot::HasRunOutOfPatience() {
     // Every restart empties the farm, so saving up is slow: a mission is not stuck while its savings grow.
     const Ref<MissionController> quest = RunningQuest();
     const uint64_t purse = GameDatas::current().mainCurrency();
-    if (m_options.restartEvery > 0 && quest && IsSavingUp(*quest) && purse > m_purse)
+    if (m_options.restartEvery > 0 && quest && Survey::IsSavingUp(*quest) && purse > m_purse)
         m_lastSaving = now;
     m_purse = purse;
     return now - std::max(m_lastMissionEnd, m_lastSaving) > kPatience;

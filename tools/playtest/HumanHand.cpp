@@ -90,16 +90,6 @@ bool MustEarnFirst(const MissionController& quest) {
                                                  : Survey::Carried(good) == 0;
 }
 
-/// Whether the mission asks for money, as its goal or for what it leads to.
-bool IsSavingUp(const MissionController& quest) {
-    const CurrencyType money = Currency::CurrentWorldMoney();
-    if (const auto* currency = quest.currentMission->missionInfo->GetCurrentContext<CurrencyContext>())
-        return Currency::Resolve(currency->currencyType) == money;
-    return std::ranges::any_of(quest.currentCurrencyNeeds, [money](const auto& need) {
-        return need->currencyType == money && need->amountNeeded() > 0;
-    });
-}
-
 std::string Where(Vec3 point) {
     return fmt::format("({:.1f}, {:.1f}) in {}", point.x, point.z, Map::Current()->mapID);
 }
@@ -349,7 +339,7 @@ uint64_t HumanHand::Progress() const {
         for (const auto& need : quest->currentCurrencyNeeds)
             hash = Mix(hash, need->CurrentAmount());
         // Saving up, money earned counts as soon as it lies on the piles.
-        if (IsSavingUp(*quest)) {
+        if (Survey::IsSavingUp(*quest)) {
             for (const Ref<MoneyStackInteractable>& pile : Survey::All<MoneyStackInteractable>())
                 hash = Mix(hash, pile->Worth());
         }

@@ -1,7 +1,9 @@
 #include "playtest/Survey.h"
 
+#include "core/economy/Currency.h"
 #include "core/economy/StructureInterfaces.h"
 #include "core/utility/VectorExtensions.h"
+#include "progression/missions/MissionController.h"
 #include "world/entities/Entity.h"
 #include "world/interaction/AInteractable.h"
 #include "world/interaction/APassiveInteractable.h"
@@ -13,6 +15,15 @@ namespace Zorvik::Survey {
 
 Entity& Player() {
     return *Map::Current()->playerEntity;
+}
+
+bool IsSavingUp(const MissionController& quest) {
+    const CurrencyType money = Currency::CurrentWorldMoney();
+    if (const auto* currency = quest.currentMission->missionInfo->GetCurrentContext<CurrencyContext>())
+        return Currency::Resolve(currency->currencyType) == money;
+    return std::ranges::any_of(quest.currentCurrencyNeeds, [money](const auto& need) {
+        return need->currencyType == money && need->amountNeeded() > 0;
+    });
 }
 
 float DistanceTo(const Component& place) {

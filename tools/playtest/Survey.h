@@ -11,6 +11,7 @@ namespace Zorvik {
 
 class AInteractable;
 class Entity;
+class MissionController;
 class MissionTarget;
 
 namespace Survey {
@@ -20,6 +21,9 @@ Entity& Player();
 float DistanceTo(const Component& place);
 /// How many the player has on his back, in his hands or on the leash.
 int Carried(CurrencyType good);
+
+/// Whether the mission asks for money, as its goal or for what it leads to.
+bool IsSavingUp(const MissionController& quest);
 
 /// The good of a target; `Unknown` if it is about something else.
 CurrencyType GoodOf(const MissionTarget& target);
