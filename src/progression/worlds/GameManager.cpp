@@ -25,6 +25,8 @@ namespace {
 constexpr float kTravelDuration = 2;
 /// Frames in which a new world's stations set themselves up from the save.
 constexpr int kFramesToSettle = 3;
+/// The first frames of a new world are slow to draw while its pictures are made, and an opening would stall on them.
+constexpr int kFramesToDrawUnderCover = 8;
 
 /// Analytics count worlds from 1.
 std::string WorldName(int worldIndex) {
@@ -93,12 +95,15 @@ Routine GameManager::TravelBehindFade(int worldIndex) {
     // The cover opens on the new world seen from afar, and then the view glides down onto the farmer.
     CameraManager& cameras = *CameraManager::Instance();
     const std::string followed = cameras.activeCameraId();
-    if (!cameras.GetCamera(m_arrivalCameraId) || followed == m_arrivalCameraId) {
-        FadeManager::FadeOut(m_journeyFade);
-        co_return;
-    }
-    cameras.ShowCamera(m_arrivalCameraId, CameraBlend{});
+    const bool glides = cameras.GetCamera(m_arrivalCameraId) && followed != m_arrivalCameraId;
+    if (glides)
+        cameras.ShowCamera(m_arrivalCameraId, CameraBlend{});
+    // The crossing plays on over the slow first frames of the new world, where the opening would stall.
+    for (int frame = 0; frame < kFramesToDrawUnderCover; ++frame)
+        co_await NextFrame();
     FadeManager::FadeOut(m_journeyFade);
+    if (!glides)
+        co_return;
     // By time rather than by the reveal's callback, which another fade could cancel and leave the view up there.
     co_await RealSeconds(GameConfig::current().ui.fadeTransitionDuration);
     CameraManager::Instance()->ShowCamera(followed, m_arrivalBlend);

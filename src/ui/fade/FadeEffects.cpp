@@ -93,25 +93,44 @@ void LogoFade::ShowBlackScreen() {
 void LogoFade::FadeIn(float fadeDelay, const Callback<>& onComplete) {
     Begin();
     ShowCoverArt(false);
-    const auto closed = [this, onComplete] {
-        ShowCoverArt(true);
-        onComplete();
-    };
-    Cover(Tween::Scale(m_logoRectTfm, kClosedLogoScale, FadeDuration()).SetEase(Ease::OutCubic), fadeDelay,
-          {this, closed});
+    // From just past the corners, so that the whole of the closing is seen rather than spent off the screen.
+    const float open = OpenScale();
+    if (m_logoRectTfm->LocalScale().x > open)
+        m_logoRectTfm->SetLocalScale(open);
+    Cover(Tween::Scale(m_logoRectTfm, kClosedLogoScale, FadeDuration()).SetEase(Ease::InOutSine), fadeDelay,
+          onComplete);
+    // The crossing rises over the last of the closing, so that the cover never sits empty: the porthole sinks into
+    // the sea as it shuts.
+    if (m_coverArt)
+        m_coverArt->SetVisible(true, {}, fadeDelay + std::max(0.0f, FadeDuration() - m_coverArt->ShowDuration()));
 }
 
 void LogoFade::FadeOut(float fadeDelay, const Callback<>& onComplete) {
     Begin();
-    ShowCoverArt(false);
-    Reveal(Tween::Scale(m_logoRectTfm, m_scaleMax, FadeDuration()).SetEase(Ease::InCubic), fadeDelay, onComplete);
+    // The crossing fades away over the opening porthole, which grows all the way and no further than the corners.
+    if (m_coverArt)
+        m_coverArt->SetVisible(false, {}, fadeDelay);
+    Reveal(Tween::Scale(m_logoRectTfm, OpenScale(), FadeDuration()).SetEase(Ease::InOutSine), fadeDelay, onComplete);
 }
 
 void LogoFade::ShowCoverArt(bool isShown) const {
-    // It comes in by its own animation once the cover is closed, and leaves at once: the opening would show it over
-    // the world.
     if (m_coverArt)
-        m_coverArt->SetVisible(isShown, !isShown);
+        m_coverArt->SetVisible(isShown, true);
+}
+
+float LogoFade::OpenScale() const {
+    const RectTransform& hole = *m_logoRectTfm;
+    const RectTransform* cover = hole.GetObject().Parent() ? RectTransform::Of(*hole.GetObject().Parent()) : nullptr;
+    const float radius = hole.Size().x / 2;
+    if (!cover || radius <= 0)
+        return m_scaleMax;
+    const Vec2 middle(hole.LocalPosition());
+    const Rect area = cover->LocalRect();
+    float farthest = 0;
+    for (const Vec2 corner : {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)})
+        farthest = std::max(farthest, glm::distance(middle, corner));
+    // A little beyond, for the soft edge and the smoothing.
+    return std::min(m_scaleMax, farthest * 1.04f / radius);
 }
 
 void FreezeScreenFade::Describe(Fields& fields) {

@@ -54,12 +54,16 @@ public:
     void FadeOut(float fadeDelay, const Callback<>& onComplete) override;
 
 private:
-    /// Shows or hides what the closed cover holds, if it holds anything.
+    /// Shows or hides at once what the cover holds, if it holds anything.
     void ShowCoverArt(bool isShown) const;
+    /// The scale at which the opening just clears the farthest corner of the cover, and never more than the largest.
+    float OpenScale() const;
 
+    /// The largest the opening grows.
     float m_scaleMax = 6;
     Ref<RectTransform> m_logoRectTfm;
-    /// A picture that plays on the closed cover, such as a boat on its way. It is gone before the opening grows.
+    /// A picture that plays on the cover, such as a boat on its way. It rises as the opening shuts, and sinks away as
+    /// it opens.
     Ref<ARectTransformVisibility> m_coverArt;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "support/InterfaceTest.h"
@@ -49,16 +50,33 @@ TEST_F(Fades, AFadeStartedByACallbackCanStillBeReplaced) {
     EXPECT_EQ(Find<Image>("Simple")->color.a, 1);
 }
 
-TEST_F(Fades, TheIrisPlaysItsVoyageOnlyOnceClosedAndDropsItAsItOpens) {
+TEST_F(Fades, TheIrisCoverNeverSitsBareAndItsOpeningIsSeenToTheCorners) {
     const auto voyage = Find<CanvasGroup>("Voyage");
+    const RectTransform& hole = *RectTransform::Of(FindObject("Opening"));
+    const Vec2 screen(Screen::size());
+    const auto radius = [&] {
+        const Rect area = hole.LocalRect();
+        return glm::distance(hole.LocalToScreen(area.Center()).value(),
+                             hole.LocalToScreen({area.max.x, area.Center().y}).value());
+    };
+    // On each frame the rim of the porthole, or the crossing, is there to be seen moving.
+    int bareFrames = 0;
+    const auto play = [&] {
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            bareFrames += radius() < 0.03f * std::min(screen.x, screen.y) && voyage->alpha < 0.5f;
+        }
+    };
     FadeManager::FadeIn(FadeEffect::Logo);
-    StepSeconds(0.5);
-    EXPECT_EQ(voyage->alpha, 0) << "it would be drawn over the world in the opening";
-    StepSeconds(1.5);
+    play();
     EXPECT_EQ(voyage->alpha, 1);
     FadeManager::FadeOut(FadeEffect::Logo);
-    Step();
-    EXPECT_EQ(voyage->alpha, 0);
+    play();
+    EXPECT_EQ(bareFrames, 0);
+    EXPECT_EQ(voyage->alpha, 0) << "it would lie over the world";
+    const float corner = glm::length(screen) / 2;
+    EXPECT_GT(radius(), corner);
+    EXPECT_LT(radius(), 1.1f * corner) << "the opening would spend its time past the edges";
 }
 
 } // namespace
