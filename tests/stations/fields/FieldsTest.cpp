@@ -1,3 +1,7 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Rendering.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalk.h"
 #include "stations/converters/CurrencyConverter.h"
 #include "stations/fields/Field.h"
 #include "stations/fields/FieldInteractables.h"
@@ -135,5 +139,31 @@ TEST_F(Farming, PassingATreeInMidSwingDoesNotLoseTheSickle) {
     }
 }
 
+TEST_F(Farming, TheFieldsBubbleMakesWayForTheFarmersFace) {
+    BootWorld();
+    FieldsManager& fields = Build<FieldsManager>("wheat_field");
+    const Ref<RequirementBubble> bubble = fields.GetComponentInChildren<RequirementBubble>();
+    const Canvas& canvas = *bubble->GetComponent<Canvas>();
+    StepSeconds(0.5);
+    ASSERT_TRUE(bubble->IsVisible());
+
+    // He stands where his face, seen from the camera, is right behind the bubble.
+    const Vec3 forward = Camera::Main()->view().forward;
+    const Vec3 spot = bubble->GetTransform().Position();
+    const float face = 1.4f;
+    const Vec3 head = spot + forward * ((face - spot.y) / forward.y);
+    Teleport(Player(), {head.x, 0, head.z});
+    StepSeconds(1.5);
+    Rendering::CaptureFrame();
+
+    const View view = Camera::Main()->view();
+    const Vec3 middle = Player().GetTransform().Position() + Vec3(0, face, 0);
+    const Rect faceArea{view.PixelOf(middle - 0.3f * (view.right + view.up)).value(),
+                        view.PixelOf(middle + 0.3f * (view.right + view.up)).value()};
+    const Rect at = PaintedArea(canvas, view);
+    ASSERT_TRUE(at.Overlaps(faceArea)) << "where it stands, it would cover him";
+    const Rect drawn{at.min + canvas.ShownShift(), at.max + canvas.ShownShift()};
+    EXPECT_FALSE(drawn.Overlaps(faceArea));
+}
 } // namespace
 } // namespace Zorvik
