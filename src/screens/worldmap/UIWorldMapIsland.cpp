@@ -32,6 +32,8 @@ constexpr float kHandScale = 2;
 constexpr float kHandPulseScale = 2.5f;
 constexpr float kHandPulseDuration = 0.3f;
 constexpr float kPressDuration = 0.07f;
+/// The button comes at once, and the hand after it.
+constexpr float kHandMoveDuration = 0.35f;
 constexpr float kMistLiftDuration = 0.9f;
 constexpr float kGaugeTolerance = 1e-5f;
 
@@ -84,6 +86,8 @@ void UIWorldMapIsland::Describe(Fields& fields) {
     fields.Required("m_resourceBubbleRtv", m_resourceBubbleRtv);
     fields.Required("m_holdArea", m_holdArea);
     fields.Required("m_handImageTRS", m_handImageTRS);
+    fields("m_handAtTravel", m_handAtTravel);
+    fields("m_handAtIsle", m_handAtIsle);
     fields.Required("m_flyDirectPI", m_flyDirectPI);
     fields.Required("m_clickScaleRtm", m_clickScaleRtm);
 }
@@ -125,6 +129,7 @@ void UIWorldMapIsland::UpdateStatus(bool highlighted, bool instant) {
     m_neededCurrencyBubbleRtv->SetObjectActive(isForSale);
     m_neededCurrencyBubbleRtv->SetVisible(isForSale, instant);
     m_resourceBubbleRtv->SetVisible(isOpen && highlighted, instant);
+    PlaceHand(instant);
 }
 
 void UIWorldMapIsland::RefreshCosts() {
@@ -148,8 +153,22 @@ void UIWorldMapIsland::PlayHandTween(bool play) {
     Tween::KillAll(m_handImageTRS);
     m_handImageTRS->SetLocalScale(kHandScale);
     m_handImageTRS->SetObjectActive(play);
+    PlaceHand(true);
     if (play)
         Tween::Scale(m_handImageTRS, kHandPulseScale, kHandPulseDuration).SetLoops(Tween::kEndless, LoopType::Yoyo);
+}
+
+void UIWorldMapIsland::PlaceHand(bool instant) {
+    const Vec2 aim = m_btn->GetObject().IsActive() ? m_handAtTravel : m_handAtIsle;
+    if (!instant && m_handAim == aim)
+        return;
+    m_handAim = aim;
+    m_handMove.Kill();
+    const Ref<RectTransform> hand = m_handImageTRS.As<RectTransform>();
+    if (instant || !hand->GetObject().IsActive())
+        hand->SetAnchoredPosition(aim);
+    else
+        m_handMove = UiTween::AnchoredPosition(hand, aim, kHandMoveDuration).SetEase(Ease::OutQuad).SetRealTime();
 }
 
 void UIWorldMapIsland::PlaySetToLockedAnimation() {

@@ -38,6 +38,7 @@ public:
     Ref<ZorvikButton> TravelButton() const { return m_btn; }
 
     void UpdateStatus(bool highlighted, bool instant);
+    /// The hand points at the travel button once that is out, and at the island until then.
     void PlayHandTween(bool play);
     /// Springs the padlock open.
     void PlaySetToLockedAnimation();
@@ -52,6 +53,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// Where the hand points now; it glides there unless `instant`.
+    void PlaceHand(bool instant);
     void Travel();
     void RefreshCosts();
 
@@ -107,6 +110,9 @@ private:
     Ref<ARectTransformVisibility> m_resourceBubbleRtv;
     Ref<HoldArea> m_holdArea;
     Ref<Transform> m_handImageTRS;
+    /// Anchored positions of the fingertip: beside the travel button, and on the island while it has none.
+    Vec2 m_handAtTravel;
+    Vec2 m_handAtIsle;
     Ref<CanvasParticles> m_flyDirectPI;
     Ref<RectTransform> m_clickScaleRtm;
 
@@ -118,6 +124,8 @@ private:
     RoutineHandle m_fillEffect;
     Tween m_gaugeTween;
     Tween m_pressTween;
+    std::optional<Vec2> m_handAim;
+    Tween m_handMove;
 };
 
 } // namespace Zorvik

@@ -124,6 +124,38 @@ TEST_F(WorldMap, TheBridgeLeadsToTheNextWorldAndBackWhereverTheGameIsQuit) {
     EXPECT_EQ(reveals, 1);
 }
 
+/// Whether the tip of the island's pointing hand, where its pivot is, lies on that part of the island.
+bool PointsAt(const UIWorldMapIsland& island, std::string_view part) {
+    const SceneObject& hand = *island.GetObject().FindDescendant("Hand");
+    const std::optional<Vec2> tip = RectTransform::Of(hand)->LocalToScreen(Vec2(0));
+    const RectTransform& target = *RectTransform::Of(*island.GetObject().FindDescendant(part));
+    const std::optional<Vec2> local = tip ? target.ScreenToLocal(*tip) : std::nullopt;
+    return hand.IsActive() && local && target.LocalRect().Contains(*local);
+}
+
+TEST_F(WorldMap, TheHandOfARevealNeverPointsWhereTheTravelButtonIsNot) {
+    BootWithMapLearnt(true);
+    TapMapButton();
+    bool hasShown = false;
+    for (int step = 0; step < 200 && !OffersTravel(1); ++step) {
+        if (Island(1).GetObject().FindDescendant("Hand")->IsActive()) {
+            hasShown = true;
+            ASSERT_TRUE(PointsAt(Island(1), "Lock")) << "at " << step * 0.05 << " s";
+        }
+        StepSeconds(0.05);
+    }
+    ASSERT_TRUE(hasShown && OffersTravel(1));
+    StepSeconds(1);
+    EXPECT_TRUE(PointsAt(Island(1), "TravelButton"));
+
+    // Away from the middle the island hides its button, and the hand goes back onto the island.
+    Scroll(-0.4f);
+    ASSERT_FALSE(OffersTravel(1));
+    EXPECT_TRUE(PointsAt(Island(1), "Isle"));
+    Scroll(0.4f);
+    EXPECT_TRUE(OffersTravel(1) && PointsAt(Island(1), "TravelButton"));
+}
+
 /// Whether the rectangle of the object lies inside the window.
 bool IsWholeOnScreen(const SceneObject& object) {
     const RectTransform& rect = *RectTransform::Of(object);
