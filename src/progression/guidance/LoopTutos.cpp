@@ -6,6 +6,7 @@
 #include "engine/ui/AnimationSequence.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTween.h"
+#include "progression/guidance/TaskManager.h"
 #include "ui/visibility/ARectTransformVisibility.h"
 #include "ui/windows/UIManager.h"
 #include "world/camera/CameraManager.h"
@@ -75,8 +76,10 @@ void ALoopTuto::StopSequencerAnimations() {
     m_rectVisibility->SetObjectActive(false);
 }
 
+// A lesson that points somewhere has the player's eye, and often the input too: a second hand would contradict it.
 bool ALoopTuto::IsInterrupted() const {
-    return UIManager::Instance()->HaveAnActivePopup();
+    const Ref<TaskManager> lessons = TaskManager::Instance();
+    return UIManager::Instance()->HaveAnActivePopup() || (lessons && lessons->IsUsingHand());
 }
 
 Routine ALoopTuto::NoInputCR() {

@@ -13,6 +13,7 @@
 #include "support/Gestures.h"
 #include "support/WorldTest.h"
 #include "ui/buttons/ZorvikButton.h"
+#include "ui/visibility/ARectTransformVisibility.h"
 #include "ui/windows/UIManager.h"
 #include "world/map/MapConfig.h"
 
@@ -122,6 +123,24 @@ TEST_F(WorldMap, TheBridgeLeadsToTheNextWorldAndBackWhereverTheGameIsQuit) {
     Gestures::Tap(Island(0).TravelButton());
     EXPECT_TRUE(Reaches("m_001"));
     EXPECT_EQ(reveals, 1);
+}
+
+TEST_F(WorldMap, TheSwipeHintGivesWayToTheMapButtonLessonAndReturnsAfterIt) {
+    BootAtMission(-1, kBridgeWorld);
+    Datas().AddCurrency(CurrencyType::MoneyWorld001, 9);
+    Teleport(Player(), FindObject("BridgeUnlocker").GetTransform().Position());
+    ASSERT_TRUE(StepUntil(IsHandShown));
+    // At a launch the hint shows at once, and the lesson comes back.
+    Reboot();
+    const auto hint = FindObject("SwipeHint").GetComponentInChildren<ARectTransformVisibility>(Inactive::Include);
+    ASSERT_TRUE(StepUntil(IsHandShown, 5));
+    StepSeconds(1);
+    EXPECT_FALSE(hint->IsVisible());
+
+    TapMapButton();
+    StepSeconds(6);
+    TapMapButton();
+    EXPECT_TRUE(StepUntil([&] { return hint->IsVisible(); }, GameConfig::current().ui.noInputDurationBeforeTuto + 2));
 }
 
 /// Whether the tip of the island's pointing hand, where its pivot is, lies on that part of the island.
