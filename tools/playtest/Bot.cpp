@@ -37,6 +37,8 @@ constexpr double kPatience = 600;
 /// How long a window or a mission card takes to settle for its picture.
 constexpr double kWindowSettles = 0.45;
 constexpr double kMissionSettles = 4;
+/// Frames between two counts of the guidance hands.
+constexpr int kHandsWatch = 5;
 
 /// Absent between worlds and after the last mission of one.
 Ref<MissionController> RunningQuest() {
@@ -194,6 +196,12 @@ void Bot::Observe() {
     const std::string window = popup ? KindOf(*popup) : IsHandShown() ? "hand" : OpenWorldMap() ? "map" : "";
     if (window != std::exchange(m_lastWindow, window) && !window.empty())
         m_dueShots.emplace_back(now + kWindowSettles, window);
+    // A window's hand may come long after the window, as a reveal's does, or beside another's.
+    if (!m_options.shotsFolder.empty() && Time::FrameCount() % kHandsWatch == 0) {
+        const int hands = CountGuidanceHands();
+        if (hands != std::exchange(m_lastHands, hands) && hands > 0)
+            m_dueShots.emplace_back(now + kWindowSettles, fmt::format("{}_hands", hands));
+    }
     std::erase_if(m_dueShots, [&](const auto& shot) { return shot.first <= now && (Shoot(shot.second), true); });
     if (!Session::IsInWorld())
         return;

@@ -88,6 +88,7 @@ private:
     /// What to draw a picture of, and when.
     std::vector<std::pair<double, std::string>> m_dueShots;
     std::string m_lastWindow;
+    int m_lastHands = 0;
 };
 
 } // namespace Zorvik

@@ -369,7 +369,9 @@ private:
         }
         if (hands.size() > 1)
             Report("{} hands at once", hands.size());
-        // A hand in a window points at one of its buttons, once that is there.
+        // A hand in a window points at one of its buttons, once that is there; before that, or in a window without
+        // buttons, its fingertip is still on something. The hint of the stick lies on the HUD, which is no window, and
+        // its finger drags rather than points.
         for (const Item* hand : hands) {
             if (!hand->piece->canvas->covers)
                 continue;
@@ -378,9 +380,45 @@ private:
             const bool isOnOne = std::ranges::any_of(m_items, [&](const Item& item) {
                 return item.kind == Kind::Button && item.piece == hand->piece && AreOver(item.corners, hand->corners);
             });
+            const Vec2 tip = FingertipOf(*hand);
             if (hasButtons && !isOnOne)
                 Report("hand points at no button of {}", NameOf(*hand->piece));
+            else if (!IsOnSomething(tip))
+                Report("hand at ({:.0f}, {:.0f}) points at nothing", tip.x, float(Screen::height()) - tip.y);
         }
+    }
+
+    /// The pivot of a hand, the origin of its own space, is the tip of its finger.
+    static Vec2 FingertipOf(const Item& hand) {
+        const Rect painted = hand.piece->graphics.at(hand.paint).graphic->PaintedRect();
+        const Vec2 share = -painted.min / glm::max(painted.Size(), Vec2(1e-6f));
+        const Quad& corners = hand.corners;
+        return corners[0] + (corners[1] - corners[0]) * share.x + (corners[3] - corners[0]) * share.y;
+    }
+
+    /// A button anywhere, or whatever else is painted there but the backdrops and the hands.
+    bool IsOnSomething(Vec2 point) const {
+        const bool isOnButton = std::ranges::any_of(
+            m_items, [&](const Item& item) { return item.kind == Kind::Button && Contains(item.corners, point); });
+        return isOnButton || std::ranges::any_of(m_pieces, [&](const Piece& piece) {
+                   return std::ranges::any_of(piece.graphics, [&](const PaintedGraphic& painted) {
+                       return !IsHand(*painted.graphic) && !IsBackdrop(painted.area) &&
+                              Contains(painted.corners, point);
+                   });
+               });
+    }
+
+    /// Within the slack of a convex shape.
+    static bool Contains(const Quad& shape, Vec2 point) {
+        const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+        const float turn = cross(shape[1] - shape[0], shape[2] - shape[1]) < 0 ? -1.0f : 1.0f;
+        for (size_t i = 0; i < 4; ++i) {
+            const Vec2 edge = shape[(i + 1) % 4] - shape[i];
+            const float length = glm::length(edge);
+            if (length > 0 && turn * cross(edge, point - shape[i]) / length < -kSlack)
+                return false;
+        }
+        return true;
     }
 
     template <class... Args>
@@ -397,6 +435,12 @@ private:
 
 std::vector<std::string> AuditLayout() {
     return Audit().Run();
+}
+
+int CountGuidanceHands() {
+    return int(std::ranges::count_if(World::Get().FindAll<Image>(), [](const Ref<Image>& image) {
+        return image->IsEnabled() && image->GetObject().IsActiveInHierarchy() && IsHand(*image);
+    }));
 }
 
 } // namespace Zorvik
