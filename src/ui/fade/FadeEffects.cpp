@@ -13,6 +13,10 @@ namespace Zorvik {
 namespace {
 
 constexpr float kClosedLogoScale = 0.00001f;
+/// Where, in the closing, the crossing begins to rise: the out-cubic porthole is a pinhole for its last third.
+constexpr float kCoverArtRisesAt = 0.4f;
+/// Where, in the opening, the crossing begins to sink: the in-cubic porthole stays a pinhole for its first quarter.
+constexpr float kCoverArtSinksAt = 0.25f;
 
 float FadeDuration() {
     return GameConfig::current().ui.fadeTransitionDuration;
@@ -93,44 +97,24 @@ void LogoFade::ShowBlackScreen() {
 void LogoFade::FadeIn(float fadeDelay, const Callback<>& onComplete) {
     Begin();
     ShowCoverArt(false);
-    // From just past the corners, so that the whole of the closing is seen rather than spent off the screen.
-    const float open = OpenScale();
-    if (m_logoRectTfm->LocalScale().x > open)
-        m_logoRectTfm->SetLocalScale(open);
-    Cover(Tween::Scale(m_logoRectTfm, kClosedLogoScale, FadeDuration()).SetEase(Ease::InOutSine), fadeDelay,
-          onComplete);
-    // The crossing rises over the last of the closing, so that the cover never sits empty: the porthole sinks into
-    // the sea as it shuts.
+    Cover(Tween::Scale(m_logoRectTfm, kClosedLogoScale, FadeDuration()).SetEase(Ease::OutCubic), fadeDelay, onComplete);
+    // The crossing rises as the porthole narrows, so that the cover never sits empty: the porthole sinks into the sea
+    // as it shuts.
     if (m_coverArt)
-        m_coverArt->SetVisible(true, {}, fadeDelay + std::max(0.0f, FadeDuration() - m_coverArt->ShowDuration()));
+        m_coverArt->SetVisible(true, {}, fadeDelay + kCoverArtRisesAt * FadeDuration());
 }
 
 void LogoFade::FadeOut(float fadeDelay, const Callback<>& onComplete) {
     Begin();
-    // The crossing fades away over the opening porthole, which grows all the way and no further than the corners.
+    // The crossing stays while the porthole is still a pinhole, and fades away as it widens.
     if (m_coverArt)
-        m_coverArt->SetVisible(false, {}, fadeDelay);
-    Reveal(Tween::Scale(m_logoRectTfm, OpenScale(), FadeDuration()).SetEase(Ease::InOutSine), fadeDelay, onComplete);
+        m_coverArt->SetVisible(false, {}, fadeDelay + kCoverArtSinksAt * FadeDuration());
+    Reveal(Tween::Scale(m_logoRectTfm, m_scaleMax, FadeDuration()).SetEase(Ease::InCubic), fadeDelay, onComplete);
 }
 
 void LogoFade::ShowCoverArt(bool isShown) const {
     if (m_coverArt)
         m_coverArt->SetVisible(isShown, true);
-}
-
-float LogoFade::OpenScale() const {
-    const RectTransform& hole = *m_logoRectTfm;
-    const RectTransform* cover = hole.GetObject().Parent() ? RectTransform::Of(*hole.GetObject().Parent()) : nullptr;
-    const float radius = hole.Size().x / 2;
-    if (!cover || radius <= 0)
-        return m_scaleMax;
-    const Vec2 middle(hole.LocalPosition());
-    const Rect area = cover->LocalRect();
-    float farthest = 0;
-    for (const Vec2 corner : {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)})
-        farthest = std::max(farthest, glm::distance(middle, corner));
-    // A little beyond, for the soft edge and the smoothing.
-    return std::min(m_scaleMax, farthest * 1.04f / radius);
 }
 
 void FreezeScreenFade::Describe(Fields& fields) {

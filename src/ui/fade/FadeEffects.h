@@ -56,8 +56,6 @@ public:
 private:
     /// Shows or hides at once what the cover holds, if it holds anything.
     void ShowCoverArt(bool isShown) const;
-    /// The scale at which the opening just clears the farthest corner of the cover, and never more than the largest.
-    float OpenScale() const;
 
     /// The largest the opening grows.
     float m_scaleMax = 6;
