@@ -138,6 +138,8 @@ Routine UpgradeHelperUnlockLine::HireCR() {
     record.SetCurrentLevel(1);
     record.CurrentCosts()->At(money) = 0;
     ApplicationManager::RequestSave();
+    // The hire is done: the row points at the helper's first level from now on, not once the reveal has played.
+    m_upgradeDisplay->UpdateMissionTarget();
 
     m_unlockedGO->SetActive(true);
     UiTween::AnchoredPosition(m_lockedMaskRectTfm, kMaskExit, kSlideDuration).SetEase(Ease::Linear);
@@ -147,7 +149,6 @@ Routine UpgradeHelperUnlockLine::HireCR() {
     for (const Ref<RectTransformAnimation>& animation : m_bounceAnimationArray)
         animation->DoPunchScale();
     m_upgradeDisplay->DoShine();
-    m_upgradeDisplay->UpdateMissionTarget();
     onSetCanClickAction(true);
 }
 

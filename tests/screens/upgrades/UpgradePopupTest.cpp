@@ -204,6 +204,24 @@ TEST_F(Upgrades, NewHelpersAreAnnouncedThenRevealedInTurnAndCanBeHired) {
     EXPECT_EQ(Datas().FindRecord("Bob")->CurrentLevel(), 2u);
 }
 
+// The hint button follows the mission's target: it must not wait for the reveal to go from under a finger on it.
+TEST_F(Upgrades, AHiredHelperStopsBeingTheMissionsTargetWhileTheRowStillPlaysItsReveal) {
+    EditSave([](GameDatas& datas) {
+        datas.OnTaskCompletedPermanent("Upgrade Stat FTUE");
+        datas.OnTaskCompletedPermanent("Hire Helper FTUE");
+    });
+    BootWith(R"(missionInfo: {base: missions/kinds/hire, with: {title: Hire, icon: goods/wood, reward: 1, key: Ann}})");
+    const MissionController& quest = *MainQuestManager::Instance()->mainQuestController();
+    Offer("Ann");
+    Datas().AddCurrency(MoneyWorld001, 10);
+    Open(2);
+    ASSERT_EQ(quest.CurrentTarget(), Part("Ann", "MissionTarget").GetComponent<MissionTarget>());
+    Tap(Part("Ann", "HireButton"), 0.1);
+    EXPECT_EQ(Datas().FindRecord("Ann")->State(), UnlockableState::Unlocked);
+    EXPECT_FALSE(quest.CurrentTarget());
+    EXPECT_EQ(NeedOf("Ann").At(MoneyWorld001), 15u) << "the row offers the first level at once";
+}
+
 // The first line has nothing above it and the list is short, yet the reveal still runs up to it and settles.
 TEST_F(Upgrades, ARevealScrollsFromBelowToItsHelperWhereverItStands) {
     BootWith();
