@@ -2,6 +2,7 @@
 
 #include "core/economy/Currency.h"
 #include "core/economy/StructureInterfaces.h"
+#include "core/loading/ApplicationManager.h"
 #include "core/save/GameDatas.h"
 #include "core/sheets/Spreadsheet.h"
 #include "engine/Essentials.h"
@@ -77,6 +78,9 @@ Routine ToolUpgrader::SetUpMissionTarget() {
                                       VerbType::Get, StructureContext(m_key, upgradeLevel));
     co_await Seconds(kMissionTargetDelay);
     m_missionTarget->currencyNeed = defaultCurrenciesCost;
+    // A level bought before a restart is not for sale again: its old price would stand in for the next one's.
+    if (linkedSavedInfos && linkedSavedInfos->CurrentLevel() >= upgradeLevel)
+        co_return;
     m_missionTarget->SetObjectActive(true);
 }
 
@@ -91,6 +95,8 @@ Routine ToolUpgrader::Upgrade() {
     m_structureToUpgrade->Upgrade(upgradeLevel);
     ProgressionEvents::Checkpoint(displayName());
     linkedSavedInfos->SetCurrentLevel(upgradeLevel);
+    // The bubble took the money a frame ago; the level and the payment are saved together.
+    ApplicationManager::RequestSave();
     ACurrencyUnlockerInteraction::onStructureUnlocked.Invoke(StructureContext(m_key, upgradeLevel));
     m_missionTarget->SetEnabled(false);
 }

@@ -1,7 +1,6 @@
 #include "stations/forge/UpgradeBubble.h"
 
 #include "core/economy/UnlockableSavedInfos.h"
-#include "core/loading/ApplicationManager.h"
 #include "core/save/GameDatas.h"
 #include "core/utility/MathHelper.h"
 #include "engine/Essentials.h"
@@ -158,8 +157,8 @@ void UpgradeBubble::OnClickUpgrade() {
 void UpgradeBubble::Pay() const {
     for (const auto& [type, amount] : *m_requiredCurrencies)
         GameDatas::current().RemoveCurrency(type, amount, FeedbackFlags::None, CurrencyRemoveMode::Spent);
+    // The upgrader saves once it has raised the level.
     onUpgradeDoneAction(std::string(ToolLevel::kRecordKey));
-    ApplicationManager::RequestSave();
     if (const Ref<SoundManager> sounds = SoundManager::Instance())
         sounds->PlaySound(SoundKeys::Sfx::BasicBtn);
     VibrationManager::Haptic(HapticPreset::LightImpact);

@@ -8,6 +8,7 @@
 #include "ui/buttons/ZorvikButton.h"
 #include "ui/visibility/ARectTransformVisibility.h"
 #include "world/camera/CameraManager.h"
+#include "world/missions/MissionManager.h"
 #include "world/movement/AMovementEM.h"
 #include "world/movement/ForwardMoverEM.h"
 
@@ -155,6 +156,39 @@ TEST_F(Tools, ASlowOfferGoesAwayAfterEachLevelAndComesBackWithTheNextPrice) {
     StepSeconds(0.6);
     Gestures::Tap(Button());
     EXPECT_EQ(Balance(MoneyWorld001), 50u);
+}
+
+// A kill may come right after any save: none may hold the payment without the level it bought.
+TEST_F(Tools, EverySaveOfAPurchaseHoldsThePaymentAndTheLevelTogether) {
+    BootForge(2, 100);
+    WalkToForge();
+    std::vector<std::pair<uint64_t, uint64_t>> saved;
+    GameDatas::onAfterSave.AddStatic([&] {
+        const std::unique_ptr<GameDatas> onDisk = GameDatas::Load("");
+        saved.emplace_back(onDisk->currencies.At(MoneyWorld001),
+                           onDisk->FindRecord(ToolLevel::kRecordKey)->CurrentLevel());
+    });
+    Gestures::Tap(Button());
+    StepSeconds(1);
+    GameDatas::onAfterSave.Clear();
+    EXPECT_EQ(ToolLevel::Current(), 3u);
+    EXPECT_FALSE(saved.empty());
+    for (const auto& [money, level] : saved)
+        EXPECT_EQ(money, level == 2 ? 100u : 70u) << "saved at level " << level;
+}
+
+// Levels bought before a restart are not for sale again, and missions about the tools must not point at their prices.
+TEST_F(Tools, AfterARestartTheToolMissionsPointAtTheNextLevelAndItsPrice) {
+    BootForge(3);
+    StepSeconds(1);
+    for (const uint64_t level : {4, 6}) {
+        const StructureContext wanted(std::string(ToolLevel::kRecordKey), level);
+        const Ref<MissionTarget> target = MissionManager::Instance()->GetNearestMissionTarget(
+            VerbType::Get, ContextType::Structure,
+            [&](const GenericContext& context) { return wanted.IsContextMatching(context); });
+        ASSERT_TRUE(target) << "a mission for level " << level;
+        EXPECT_EQ(target->currencyNeed->At(MoneyWorld001), 40u) << "a mission for level " << level;
+    }
 }
 
 } // namespace
