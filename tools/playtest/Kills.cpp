@@ -198,7 +198,9 @@ Report Kills(Session& session, int kills) {
     for (int round = 0;; ++round) {
         const bool isLast = round == kills;
         Run run(session);
-        const int moment = size_t(round) < moments.size() ? moments[size_t(round)] : -1;
+        // Until a copy has told how many missions there are, the next one is killed once its world stands: on a
+        // machine too busy to start up within a kill's moment, every kill would otherwise come during start-up.
+        const int moment = size_t(round) < moments.size() ? moments[size_t(round)] : round == 0 ? -1 : 0;
         const bool hasEnded = isLast ? run.Follow(INT_MAX, 0) : run.Follow(moment, extra(chance));
         const std::vector<Json>& lines = run.Lines();
         const auto first = std::ranges::find_if(lines, [](const Json& line) { return line.contains("missions"); });
