@@ -16,7 +16,7 @@ void CurrencyInteractionZone::Describe(Fields& fields) {
 
 void CurrencyInteractionZone::SetupCost(SharedCosts cost, float useDelay) {
     m_currentCostDictionary = cost ? std::move(cost) : std::make_shared<CurrencyTable>();
-    m_useDelayFromEnable = useDelay;
+    m_restsUntil = Time::Now() + useDelay;
 }
 
 void CurrencyInteractionZone::OnZoneEnter(Entity& entity) {
@@ -30,13 +30,13 @@ void CurrencyInteractionZone::OnZoneExit(Entity& entity) {
     if (!entity.inventory())
         return;
     TimeInteractionZone::OnZoneExit(entity);
-    m_useDelayFromEnable = 0;
+    m_restsUntil = 0;
 }
 
+// The rest runs on the game's clock, also while the zone is off: a level that goes on sale long after the one below
+// was bought takes money from the first step on it. A frame that begins within the rest is part of it.
 void CurrencyInteractionZone::OnUpdate() {
-    if (m_useDelayFromEnable > 0)
-        m_useDelayFromEnable -= Time::Delta();
-    else
+    if (Time::Now() - Time::Delta() >= m_restsUntil)
         TimeInteractionZone::OnUpdate();
 }
 

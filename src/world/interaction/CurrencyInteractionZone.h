@@ -41,7 +41,8 @@ private:
     Curve m_spendAmountOverTime;
     SharedCosts m_currentCostDictionary = std::make_shared<CurrencyTable>();
     uint64_t m_totalAmountOfCurrencyWhenEnteringZone = 0;
-    float m_useDelayFromEnable = 0;
+    /// Game time until which it takes nothing.
+    double m_restsUntil = 0;
 };
 
 } // namespace Zorvik

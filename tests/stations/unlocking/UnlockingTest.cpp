@@ -200,6 +200,22 @@ TEST_F(Unlocking, ALevelThatTheChainReachedEarlyOpensAfterTheOneBelowButLetsTheP
     EXPECT_EQ(MillLevelInEffect(), 3);
 }
 
+// The pause after a level is for a player who is still standing there; it does not wait for the next level's offer.
+TEST_F(Unlocking, ALevelThatGoesOnSaleLongAfterTheOneBelowTakesMoneyAtOnce) {
+    BootWithMill(MillLevel(1, "00.-01") + MillLevel(2, "00.01") + MillLevel(3, "00.03"));
+    CurrenciesUnlockerInteractable::onAnyUnlockDone("00.00", "other");
+    Pay(2);
+    WalkTo(Level(2)->GetTransform().Position() + Vec3(0, 0, -5));
+    ASSERT_TRUE(StepUntil([&] { return MillLevelInEffect() == 2; }));
+    StepSeconds(6);
+    EXPECT_FALSE(PartOf(3, "PayZone").IsActive());
+
+    CurrenciesUnlockerInteractable::onAnyUnlockDone("00.02", "other");
+    ASSERT_EQ(Record().State(), Locked);
+    WalkTo(Level(3));
+    EXPECT_TRUE(StepUntil([&] { return Balance(kMoney) < 900; }, 0.6));
+}
+
 TEST_F(Unlocking, ALoadReplaysOnlyTheSavedLevelAndHidesEveryRuin) {
     std::string second = MillLevel(2, "00.01");
     second.insert(second.rfind('}'), ", children: [name: Ruin], "
