@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "stations/unlocking/CurrenciesUnlockerVisual.h"
 #include "stations/unlocking/StructureUnlockers.h"
 #include "ui/buttons/ZorvikButton.h"
 #include "ui/buttons/ZorvikButtonWorldTouch.h"
@@ -184,6 +185,29 @@ Rect GroundAreaIn(const BoxCollider& box, const Transform& space) {
     });
 }
 
+/// The game fits a pay zone's trigger to its plate as the plate lies at rest, measured from the plate's swelling: the
+/// box is only right where the swelling and the zone lie alike on the ground.
+void CheckPlateFitting(const SceneObject& marking, const InteractionZone& zone, const std::string& templatePath,
+                       Findings& findings) {
+    const Ref<CurrenciesUnlockerVisual> plate = marking.GetComponent<CurrenciesUnlockerVisual>();
+    if (!plate || !plate->scaler)
+        return;
+    constexpr float kCentimetre = 0.01f;
+    const Transform& swell = *plate->scaler;
+    for (const Vec3 point : {Vec3(0), Vec3(1, 0, 0), Vec3(0, 0, 1)}) {
+        // The swelling at rest: where it is and how it is turned, at its own size.
+        const Vec3 fitted = swell.Position() + swell.Rotation() * point;
+        const Vec3 taken = zone.GetTransform().TransformPoint(point);
+        if (glm::length(Vec2(fitted.x - taken.x, fitted.z - taken.z)) > kCentimetre) {
+            findings.Add(templatePath, zone.GetObject(),
+                         fmt::format("its trigger is fitted to the plate {} as if they lay alike, but they are placed "
+                                     "or turned apart on the ground",
+                                     marking.Name()));
+            return;
+        }
+    }
+}
+
 void CheckZones(const SceneObject& root, const std::string& templatePath, Findings& findings) {
     std::vector<Placed> markings;
     std::vector<Placed> triggers;
@@ -200,6 +224,7 @@ void CheckZones(const SceneObject& root, const std::string& templatePath, Findin
         if (!area)
             continue;
         markings.push_back({marking, station, *GroundMarkingArea(*marking, root.GetTransform())});
+        CheckPlateFitting(*marking, *zone, templatePath, findings);
         if (!Covers(GroundArea(*box), *area)) {
             findings.Add(templatePath, zone->GetObject(),
                          fmt::format("its trigger takes {} m, short of its marking {}, drawn over {} m",

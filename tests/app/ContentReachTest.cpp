@@ -40,6 +40,25 @@ children:
     EXPECT_THAT(found[2], testing::HasSubstr("checked.yaml: Stable/Input: this marking, of Stable/Input, lies over"));
 }
 
+// The game fits the trigger to the plate where the trigger lies. A plate moved a little still lies within a roomy box
+// written in the template, but not within the one that the game makes of it.
+TEST_F(ContentReach, FindsAPayPlateThatLiesApartFromTheTriggerFittedToIt) {
+    const std::vector<std::string> found = Findings(R"(
+name: Yard
+children:
+  - {name: Mill, base: stations/mill, position: [0, 0, 9]}
+  - {name: Kept, base: unlockers/build, with: {station: Mill, key: mill, title: Mill, icon: goods/flour, index: "00.00"}}
+  - name: Moved
+    base: unlockers/build
+    with: {station: Mill, key: mill2, title: Mill, icon: goods/flour, index: "00.01"}
+    position: [-20, 0, 0]
+    overrides: {PricePlate: {position: [0.1, 0.04, 0]}, PayZone: {components: [BoxCollider: {size: [3.6, 2, 3.6]}]}}
+)");
+    ASSERT_EQ(found.size(), 1u) << testing::PrintToString(found);
+    EXPECT_THAT(found[0], testing::HasSubstr("checked.yaml: Moved/PayZone: its trigger is fitted to the plate "
+                                             "PricePlate as if they lay alike, but they are placed or turned apart"));
+}
+
 TEST_F(ContentReach, FindsWhatIsDrawnOnAButtonBeyondWhereItTakesTouches) {
     const std::vector<std::string> found = Findings(R"(
 name: Window
