@@ -18,6 +18,7 @@
 #include "ui/buttons/ZorvikButton.h"
 #include "world/entities/Entity.h"
 #include "world/interaction/InteractionCircularFill.h"
+#include "world/map/Map.h"
 
 namespace Zorvik::Eyes {
 namespace {
@@ -400,6 +401,25 @@ std::vector<Ref<ZorvikButton>> WorldButtons() {
 bool IsProgressShown() {
     const Ref<InteractionCircularFill> ring = Survey::Player().GetComponentInChildren<InteractionCircularFill>();
     return ring && !DrawnParts(ring->GetObject()).empty();
+}
+
+float GaugesShownAt(const Marking& marking) {
+    const Ref<Map> map = Map::Current();
+    if (marking.empty() || !marking.front().canvas || !map)
+        return 0;
+    // The station: the thing that stands in one of the world's groups.
+    const SceneObject* station = &marking.front().canvas->GetObject();
+    while (station->Parent() && station->Parent()->Parent() && station->Parent()->Parent() != &map->GetObject())
+        station = station->Parent();
+    if (!station->Parent() || !station->Parent()->Parent())
+        return 0;
+    // A gauge is a picture drawn in part; a full one stands for any other picture.
+    float filled = 0;
+    for (const auto& [part, area] : DrawnParts(*station)) {
+        if (const Image* image = dynamic_cast<const Image*>(&*part); image && image->fillAmount < 1)
+            filled += image->fillAmount;
+    }
+    return filled;
 }
 
 } // namespace Zorvik::Eyes

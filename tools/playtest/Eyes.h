@@ -66,6 +66,9 @@ Guidance ReadGuidance();
 std::vector<Ref<ZorvikButton>> WorldButtons();
 /// Whether the ring of a timed interaction is drawn over the farmer's head.
 bool IsProgressShown();
+/// How full the gauges drawn at the station that a marking belongs to are, added up: a machine or a pen at work
+/// fills one.
+float GaugesShownAt(const Marking& marking);
 
 } // namespace Eyes
 } // namespace Zorvik

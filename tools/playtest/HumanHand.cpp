@@ -21,6 +21,8 @@
 #include "world/movement/AMovementEM.h"
 #include "world/stacks/StackEM.h"
 
+#include <bit>
+
 namespace Zorvik {
 namespace {
 
@@ -325,6 +327,9 @@ uint64_t HumanHand::Happenings() const {
     const Ref<SellingPoint> counter = marking ? marking->GetComponentInParent<SellingPoint>() : nullptr;
     if (counter && marking->GetTransform().IsChildOf(counter->cashierZone()->GetTransform()))
         hash = Mix(hash, counter->moneyStack()->Worth());
+    // Waiting at a machine or a pen while its gauge fills is watching it work.
+    if (m_spot)
+        hash = Mix(hash, std::bit_cast<uint32_t>(Eyes::GaugesShownAt(m_spot->marking)));
     if (const Ref<MissionController> quest = RunningQuest())
         hash = Mix(Mix(hash, uintptr_t(quest->currentMission)), quest->Current());
     return hash;
