@@ -80,6 +80,20 @@ Vec2 WayInto(const Rect& area, const Rect& frame) {
     return shift;
 }
 
+/// Whether the place where a canvas is drawn on its way is cut by the frame, if any, or lies over what was placed,
+/// where the place it is on its way to is not.
+bool IsInWay(const Rect& shown, const Rect& meant, std::span<const Rect> placed, const Rect* frame) {
+    const auto isCut = [&](const Rect& area) {
+        return frame && area.Overlaps(*frame) &&
+               (glm::any(glm::lessThan(area.min, frame->min - kClearanceGap)) ||
+                glm::any(glm::greaterThan(area.max, frame->max + kClearanceGap)));
+    };
+    const auto isOver = [&](const Rect& area) {
+        return std::ranges::any_of(placed, [&](const Rect& other) { return other.Overlaps(area); });
+    };
+    return (isCut(shown) && !isCut(meant)) || (isOver(shown) && !isOver(meant));
+}
+
 bool IsWithinHeight(const Rect& area, float up, const Rect& frame) {
     return area.min.y + up >= frame.min.y && area.max.y + up <= frame.max.y;
 }
@@ -196,11 +210,16 @@ void CanvasSystem::ClearWay(const View& view) {
             }
             shift.y += up;
         }
-        if (area.min.x <= area.max.x)
-            m_cleared.push_back({area.min + shift, area.max + shift});
         const double since = now - std::exchange(canvas.m_clearedAt, now);
         const float follow = since > kClearanceMemory ? 1 : std::min(1.0f, float(since) * kClearanceFollow);
-        canvas.m_shownShift += (shift - canvas.m_shownShift) * follow;
+        const Vec2 gliding = canvas.m_shownShift + (shift - canvas.m_shownShift) * follow;
+        // It glides only where it is clear to: out of the way, and into the screen, it goes at once.
+        const bool isInWay = area.min.x <= area.max.x && canvas.clearance > 1 &&
+                             IsInWay({area.min + gliding, area.max + gliding}, {area.min + shift, area.max + shift},
+                                     m_cleared, view.isOnScreen ? &frame : nullptr);
+        canvas.m_shownShift = isInWay ? shift : gliding;
+        if (area.min.x <= area.max.x)
+            m_cleared.push_back({area.min + canvas.m_shownShift, area.max + canvas.m_shownShift});
     }
 }
 

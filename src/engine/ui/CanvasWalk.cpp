@@ -114,18 +114,20 @@ struct Measure {
     static bool Wants(const Inherited& state) { return state.alpha > 0; }
 
     void Visit(const RectTransform& rect, const Inherited& /*state*/, bool isShown) {
-        const auto isPainted = [](const auto& component) {
-            const Graphic* graphic = AsEnabledGraphic(*component);
-            return graphic && graphic->renderAlpha > 0;
-        };
-        if (!isShown || std::ranges::none_of(rect.GetObject().Components(), isPainted))
+        if (!isShown)
             return;
-        const Rect local = rect.LocalRect();
-        for (const Vec2 corner :
-             {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
-            if (const std::optional<Vec2> pixel = view.PixelOf(rect.TransformPoint(Vec3(corner, 0)))) {
-                area.min = glm::min(area.min, *pixel);
-                area.max = glm::max(area.max, *pixel);
+        // What each graphic paints, which is more than its rectangle for a text that runs over it.
+        for (const auto& component : rect.GetObject().Components()) {
+            const Graphic* graphic = AsEnabledGraphic(*component);
+            if (!graphic || graphic->renderAlpha <= 0)
+                continue;
+            const Rect local = graphic->PaintedRect();
+            for (const Vec2 corner :
+                 {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+                if (const std::optional<Vec2> pixel = view.PixelOf(rect.TransformPoint(Vec3(corner, 0)))) {
+                    area.min = glm::min(area.min, *pixel);
+                    area.max = glm::max(area.max, *pixel);
+                }
             }
         }
     }

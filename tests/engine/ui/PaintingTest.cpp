@@ -1,6 +1,8 @@
 #include "UiTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/View.h"
+#include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Sprite.h"
 
 namespace Zorvik {
@@ -145,6 +147,52 @@ TEST_F(PaintingTest, WorldBubblesSlideIntoTheScreenAndOutFromUnderTheInterfaceBu
     EXPECT_EQ(colorAt({screen.x / 2, 400 * Canvas::ScreenScale() + 20}), Vec3(0));
     EXPECT_EQ(colorAt({2, screen.y / 4}), Vec3(255, 0, 0));
     EXPECT_EQ(colorAt({side * 0.9f, screen.y / 4}), Vec3(0));
+}
+
+// It glides when it may, but never over what it makes way for: a bubble that comes into the way of another is drawn
+// clear of it in the very next picture.
+TEST_F(PaintingTest, ABubbleGetsOutOfTheWayAtOnce) {
+    Spawn("{name: Camera, position: [0, 0, -30], components: [Camera: {background: '000000'}]}");
+    const auto bubble = [this](float x, int clearance, std::string_view color) -> SceneObject& {
+        return Spawn(
+            fmt::format("{{position: [{}, 0, 0], scale: 0.01, rect: {{size: 200}}, components: [Canvas: {{mode: "
+                        "World, alwaysOnTop: true, clearance: {}}}, Image: {{color: {}}}]}}",
+                        x, clearance, color));
+    };
+    bubble(0, 2, "FF0000");
+    SceneObject& mover = bubble(3, 3, "00FF00");
+    Rendering::CaptureFrame();
+    mover.GetTransform().SetPosition({0, 0.5f, 0});
+    const Bitmap frame = Rendering::CaptureFrame();
+    const auto colorAt = [&](float x, float y) {
+        const Vec3 point = Camera::Main()->WorldToScreenPoint({x, y, 0});
+        return Vec3(frame.At(int(point.x), frame.height - 1 - int(point.y)));
+    };
+    EXPECT_EQ(colorAt(0, 0.9f), Vec3(255, 0, 0));
+    EXPECT_EQ(colorAt(0, 2.9f), Vec3(0, 255, 0));
+}
+
+// A counter's text runs out of its short rectangle, and the bubble is kept in the screen by the text, not by the
+// rectangle.
+TEST_F(PaintingTest, ABubbleSlidesIntoTheScreenByAllThatItPaints) {
+    Spawn("{name: Camera, position: [0, 0, -30], components: [Camera: {background: '000000'}]}");
+    const Vec2 screen(Screen::size());
+    const float metres = Camera::Main()->GetTransform().Position().z;
+    const Vec3 top = Camera::Main()->ScreenToWorldPoint(Vec3(screen.x / 2, screen.y, -metres));
+    const Canvas& bubble = *Spawn<Canvas>(
+        fmt::format("{{position: [{}, {}, 0], scale: 0.01, rect: {{size: [200, 20]}}, components: [Canvas: {{mode: "
+                    "World, alwaysOnTop: true, clearance: 2}}, Text: {{text: '1/35', size: 100, color: FF0000}}]}}",
+                    top.x, top.y - 0.15f));
+    Rendering::CaptureFrame();
+
+    const View view = Camera::Main()->view();
+    std::vector<PaintedGraphic> painted;
+    ListPainted(bubble, &view, painted, bubble.ShownShift());
+    ASSERT_EQ(painted.size(), 1u);
+    const float pixelsPerMetre = screen.y - view.PixelOf(top - Vec3(0, 1, 0))->y;
+    EXPECT_GT(painted[0].area.Size().y, 2 * 0.2f * pixelsPerMetre) << "the text is more than twice its rectangle";
+    EXPECT_LE(painted[0].area.max.y, screen.y + 0.5f);
+    EXPECT_LT(bubble.ShownShift().y, 0);
 }
 
 TEST_F(PaintingTest, BrokenSpritesAndWidgetsWithNoRectangleAreReported) {
