@@ -394,6 +394,26 @@ TEST_F(Upgrades, AGaugeThatHasFilledStartsAfresh) {
     EXPECT_EQ(FilledDots(gauge), 0);
 }
 
+// The new dot punches, and no empty one does: the punch stays on the last filled dot until it ends.
+TEST_F(Upgrades, AGaugeThatGainsADotPunchesItsFilledDotsOnly) {
+    BootWith();
+    const SceneObject& gauge = Spawn(R"(
+        components: [UpgradeDotGaugeDisplay: {m_dotList: [./A, ./B, ./C]}]
+        children: [{name: A, base: ui/upgrades/dot}, {name: B, base: ui/upgrades/dot}, {name: C, base: ui/upgrades/dot}])");
+    gauge.GetComponent<UpgradeDotGaugeDisplay>()->Init(AssetOf("SpeedRow"));
+    AssetOf("SpeedRow").Upgrade(false);
+    gauge.GetComponent<UpgradeDotGaugeDisplay>()->OnUpgradeDone();
+    const auto scaleOf = [&](const char* dot) { return gauge.Find(dot)->GetTransform().LocalScale().x; };
+    StepSeconds(0.1);
+    for (const char* dot : {"A", "B"})
+        EXPECT_GT(std::abs(scaleOf(dot) - 1), 0.05f) << dot;
+    EXPECT_FLOAT_EQ(scaleOf("C"), 1);
+    StepSeconds(1);
+    EXPECT_EQ(FilledDots(gauge), 2);
+    for (const char* dot : {"A", "B", "C"})
+        EXPECT_FLOAT_EQ(scaleOf(dot), 1) << dot;
+}
+
 TEST_F(Upgrades, AHireContainerTakesFiveOrItsOneFreeVideo) {
     EditSave([](GameDatas& datas) { datas.currencies[MoneyWorld001] = 9; });
     BootWith();
