@@ -66,10 +66,8 @@ float WayAround(const Rect& area, std::span<const Rect> placed, int side) {
     return shift;
 }
 
-/// Pixels across and up that take an area that sticks out of a frame inside it; none for one that is out of it.
+/// Pixels across and up that take an area that sticks out of a frame inside it.
 Vec2 WayInto(const Rect& area, const Rect& frame) {
-    if (!area.Overlaps(frame))
-        return Vec2(0);
     Vec2 shift(0);
     for (int axis = 0; axis < 2; ++axis) {
         if (area.max[axis] > frame.max[axis])
@@ -198,7 +196,9 @@ void CanvasSystem::ClearWay(const View& view) {
         const Canvas& canvas = *layer->canvas;
         const Rect area = PaintedArea(canvas, view);
         Vec2 shift(0);
-        if (area.min.x <= area.max.x && canvas.clearance > 1) {
+        // One out of the screen keeps its place: a way round would only bring it in, cut by the edge.
+        const bool isOutOfScreen = view.isOnScreen && !area.Overlaps(frame);
+        if (area.min.x <= area.max.x && canvas.clearance > 1 && !isOutOfScreen) {
             shift = view.isOnScreen ? WayInto(area, frame) : Vec2(0);
             const Rect inside{area.min + shift, area.max + shift};
             float up = WayAround(inside, m_cleared, 0);

@@ -149,6 +149,22 @@ TEST_F(PaintingTest, WorldBubblesSlideIntoTheScreenAndOutFromUnderTheInterfaceBu
     EXPECT_EQ(colorAt({side * 0.9f, screen.y / 4}), Vec3(0));
 }
 
+TEST_F(PaintingTest, BubblesOutOfTheScreenAreNotPushedIntoItByEachOther) {
+    Spawn("{name: Camera, position: [0, 0, -30], components: [Camera: {background: '000000'}]}");
+    const Vec2 screen(Screen::size());
+    const float metres = Camera::Main()->GetTransform().Position().z;
+    const float side = 2 * Camera::Main()->WorldToScreenPoint(Vec3(1, 0, 0)).x - screen.x;
+    // Both just above the top; the later one stands lower, so its way round the other is down.
+    for (const float above : {0.9f, 0.6f}) {
+        const Vec3 at = Camera::Main()->ScreenToWorldPoint(Vec3(screen.x / 2, screen.y + side * above, -metres));
+        Spawn(fmt::format("{{position: [{}, {}, 0], scale: 0.01, rect: {{size: 200}}, components: [Canvas: {{mode: "
+                          "World, alwaysOnTop: true, clearance: 2}}, Image: {{color: FF0000}}]}}",
+                          at.x, at.y));
+    }
+    const Bitmap frame = Rendering::CaptureFrame();
+    EXPECT_EQ(Vec3(frame.At(int(screen.x / 2), 1)), Vec3(0));
+}
+
 // It glides when it may, but never over what it makes way for: a bubble that comes into the way of another is drawn
 // clear of it in the very next picture.
 TEST_F(PaintingTest, ABubbleGetsOutOfTheWayAtOnce) {
