@@ -73,6 +73,27 @@ TEST_F(Movement, ThePlayerSlidesAlongWallsAndShores) {
     EXPECT_NEAR(PositionOf(Player()).y, 0, 0.05f);
 }
 
+TEST_F(Movement, ATreeTurnsAsideAPlayerWhoWalksIntoItWhereAFlatFaceHoldsHim) {
+    const struct {
+        std::string_view obstacle;
+        bool passes;
+    } cases[] = {
+        {"scenery/tree", true},
+        {"scenery/solid", false},
+    };
+    for (const auto& [obstacle, passes] : cases) {
+        SceneObject& tree =
+            Place(fmt::format("{{base: {}, with: {{model: nature/tree}}, position: [10, 0, 3]}}", obstacle));
+        Step();
+        // A hair off the middle, as nobody walks into it dead straight.
+        Teleport(Player(), {10.05f, 0, 0});
+        Steer(kForward, 3);
+        EXPECT_EQ(PositionOf(Player()).z > 4, passes) << obstacle;
+        tree.Destroy();
+        Step();
+    }
+}
+
 TEST_F(Movement, NoResolverLetsABodyOffTheGround) {
     const struct {
         std::string_view fields;
