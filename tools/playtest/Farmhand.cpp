@@ -259,7 +259,8 @@ bool Farmhand::StepToward(Vec3 point, float tolerance) {
         return false;
 
     Vec3 next = point;
-    for (size_t i = 1; i < path.corners.size() && (!stance || stance->KeepsToTheWay()); ++i) {
+    const bool keepsToTheWay = !stance || stance->KeepsToTheWay(path);
+    for (size_t i = 1; i < path.corners.size() && keepsToTheWay; ++i) {
         next = path.corners[i];
         if (glm::length(Flatten(next - position)) > kCornerCut)
             break;

@@ -2,6 +2,7 @@
 
 #include "core/economy/CurrencyType.h"
 #include "engine/base/Random.h"
+#include "engine/navigation/NavigationPath.h"
 #include "playtest/Fingers.h"
 
 #include <string>
@@ -21,8 +22,9 @@ public:
     virtual std::optional<Vec3> SpotAt(const Transform& place) = 0;
     /// Asked while it stands at a spot to use something: false to try another spot of the same place.
     virtual bool IsWorthStaying() = 0;
-    /// Whether to keep to the way round what stands between; else it heads straight for where it goes.
-    virtual bool KeepsToTheWay() = 0;
+    /// Whether to keep to the way round what stands between; else it heads straight for where it goes. The way runs
+    /// from the feet, and its corners are where it turns round what stands or ends.
+    virtual bool KeepsToTheWay(const NavigationPath& way) = 0;
 
 protected:
     ~Stance() = default;

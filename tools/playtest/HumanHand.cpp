@@ -56,6 +56,8 @@ constexpr float kFingertipReach = 60;
 /// Held up this long, a person goes round by the way for a while.
 constexpr double kGivesWay = 0.5;
 constexpr double kGoesRound = 3;
+/// How far ahead, in metres, a person steers round what he sees standing in his way.
+constexpr float kSeesAhead = 6;
 /// Seconds without progress that are worth telling.
 constexpr double kLongWithoutProgress = 40;
 /// Stands and hold-ups shorter than these are not told.
@@ -174,8 +176,17 @@ bool HumanHand::IsWorthStaying() {
     return false;
 }
 
-bool HumanHand::KeepsToTheWay() {
-    return Time::RealNow() < m_roundUntil;
+bool HumanHand::KeepsToTheWay(const NavigationPath& way) {
+    if (Time::RealNow() < m_roundUntil)
+        return true;
+    // What stands in the way is in plain sight: where the way turns round it a few steps ahead, so does a person. Past
+    // that, he heads for where he goes across the open ground, and turns once he comes near.
+    const Vec3 feet = Survey::Player().GetTransform().Position();
+    for (size_t i = 1; i + 1 < way.corners.size(); ++i) {
+        if (glm::length(Flatten(way.corners[i] - feet)) <= kSeesAhead)
+            return true;
+    }
+    return false;
 }
 
 Vec3 HumanHand::ChooseSpot(const Eyes::Marking& marking) {

@@ -43,7 +43,7 @@ public:
 
     std::optional<Vec3> SpotAt(const Transform& place) override;
     bool IsWorthStaying() override;
-    bool KeepsToTheWay() override;
+    bool KeepsToTheWay(const NavigationPath& way) override;
 
     /// After every frame in a world: keeps the figures.
     void Watch(double now);
