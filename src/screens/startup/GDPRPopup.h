@@ -2,6 +2,8 @@
 
 #include "ui/windows/AUIWindow.h"
 
+#include <string>
+
 namespace Zorvik {
 
 class Text;
@@ -20,7 +22,12 @@ protected:
     void OnEnable() override;
 
 private:
+    /// With no link to open, the terms and the policy are read in the popup, in place of its words.
+    enum class Page { Consent, Terms, Privacy };
+
     void OnClickAccept();
+    void OnClickPage(Page page, bool (*openLink)());
+    void ShowPage(Page page);
 
     Ref<ZorvikButton> m_acceptBtn;
     Ref<ZorvikButton> m_tosBtn;
@@ -28,6 +35,10 @@ private:
     Ref<ARectTransformVisibility> m_rtv;
     Ref<Text> m_titleText;
     Ref<Text> m_bodyText;
+    std::string m_termsPage;
+    std::string m_privacyPage;
+    std::string m_backText;
+    Page m_page = Page::Consent;
 };
 
 } // namespace Zorvik

@@ -8,12 +8,12 @@
 
 namespace Zorvik {
 
-void GDPRManager::OpenPrivacy() {
-    Device::Get().OpenLink(GameConfig::current().gdpr.privacyLink);
+bool GDPRManager::OpenPrivacy() {
+    return Device::Get().OpenLink(GameConfig::current().gdpr.privacyLink);
 }
 
-void GDPRManager::OpenTOS() {
-    Device::Get().OpenLink(GameConfig::current().gdpr.TOSLink);
+bool GDPRManager::OpenTOS() {
+    return Device::Get().OpenLink(GameConfig::current().gdpr.TOSLink);
 }
 
 void GDPRManager::Describe(Fields& fields) {

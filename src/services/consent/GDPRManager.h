@@ -9,8 +9,9 @@ class GDPRPopup;
 /// Holds start-up until the player's consent is known. It never fails.
 class GDPRManager : public LoadingOwner<> {
 public:
-    static void OpenPrivacy();
-    static void OpenTOS();
+    /// False when there is no page to open.
+    static bool OpenPrivacy();
+    static bool OpenTOS();
 
     void Describe(Fields& fields) override;
     void OnAcceptGDPR();

@@ -1,4 +1,5 @@
 #include "engine/platform/Device.h"
+#include "engine/ui/Text.h"
 #include "screens/settings/SettingsPopup.h"
 #include "screens/startup/GDPRPopup.h"
 #include "screens/startup/OfflinePopup.h"
@@ -66,6 +67,35 @@ TEST_F(StartupPopups, TheFirstLaunchWaitsForTheTermsAndNoLaterOneDoes) {
     EXPECT_TRUE(Datas().gdpr.ATTAnswered && Datas().gdpr.ATTAccepted);
     Reboot();
     EXPECT_FALSE(Find<GDPRPopup>());
+}
+
+TEST_F(StartupPopups, WithNoLinkToOpenTheTermsAndThePolicyAreReadInThePopup) {
+    m_hasConsented = false;
+    Launch();
+    StepSeconds(10);
+    const Ref<GDPRPopup> popup = Find<GDPRPopup>();
+    const auto shown = [&](std::string_view name) {
+        return popup->GetObject().FindDescendant(name)->GetComponentInChildren<Text>()->GetText();
+    };
+    const GameConfig::GDPR& texts = GameConfig::current().gdpr;
+    const std::string consent = shown("Words");
+
+    TapIn(popup, "TermsButton");
+    EXPECT_THAT(shown("Words"), testing::StartsWith("Dustmeadow is free to play"));
+    EXPECT_EQ(shown("Title"), texts.defaultTOSText);
+    EXPECT_EQ(shown("TermsButton"), "Back");
+
+    TapIn(popup, "PrivacyButton");
+    EXPECT_THAT(shown("Words"), testing::StartsWith("Dustmeadow sends nothing anywhere"));
+    EXPECT_EQ(shown("Title"), texts.defaultPrivacyText);
+    EXPECT_EQ(shown("TermsButton"), texts.defaultTOSText);
+    TapIn(popup, "PrivacyButton");
+    EXPECT_EQ(shown("Words"), consent);
+    EXPECT_EQ(shown("Title"), texts.defaultGDPRTitle);
+    EXPECT_TRUE(Device::Get().openedLinks.empty());
+
+    TapIn(popup, "AcceptButton");
+    EXPECT_TRUE(StepUntil([] { return *LoadingManager::despawned; }));
 }
 
 TEST_F(StartupPopups, AnExternalConsentModuleTakesThePlaceOfThePopup) {
