@@ -9,6 +9,12 @@
 #include "ui/windows/UIManager.h"
 
 namespace Zorvik {
+namespace {
+
+/// The second tap of a double tap is no change of mind: it would take the map away again as it comes in.
+constexpr double kToggleRest = 0.4;
+
+} // namespace
 
 void WorldMapBtnTopCanvas::Describe(Fields& fields) {
     AUITopCanvas::Describe(fields);
@@ -61,6 +67,9 @@ void WorldMapBtnTopCanvas::OnRegister() {
 }
 
 void WorldMapBtnTopCanvas::OnClick() {
+    if (Time::RealNow() - m_lastToggleAt < kToggleRest)
+        return;
+    m_lastToggleAt = Time::RealNow();
     UIManager& windows = *UIManager::Instance();
     if (!windows.currentPanel().As<WorldMapPanel>()) {
         windows.OpenPanel<WorldMapPanel>();

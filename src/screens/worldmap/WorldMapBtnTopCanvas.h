@@ -31,6 +31,8 @@ private:
 
     Ref<ZorvikButton> m_btn;
     Ref<WorldMapPanel> m_worldMapPanel;
+    /// In real seconds.
+    double m_lastToggleAt = -1e9;
 };
 
 } // namespace Zorvik

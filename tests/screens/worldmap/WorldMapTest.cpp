@@ -212,6 +212,21 @@ INSTANTIATE_TEST_SUITE_P(WorldMap, ChartOnAWindow,
                          testing::Values(Vec2Int(540, 960), Vec2Int(1280, 720), Vec2Int(360, 800), Vec2Int(800, 1280)),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
+TEST_F(WorldMap, ADoubleTapOnTheMapButtonOpensTheMapAndALaterTapClosesIt) {
+    BootWithMapLearnt(false);
+    Gestures::Tap(FindObject("WorldMapButton"));
+    StepSeconds(0.1);
+    Gestures::Tap(FindObject("WorldMapButton"));
+    StepSeconds(2);
+    EXPECT_EQ(UIManager::Instance()->currentPanel(), Ref<AUIPanel>(&Panel()));
+    EXPECT_TRUE(Panel().CanvasEnabled());
+
+    TapMapButton();
+    StepSeconds(1);
+    EXPECT_TRUE(UIManager::Instance()->currentPanel().As<GamePanel>());
+    EXPECT_FALSE(Panel().CanvasEnabled());
+}
+
 TEST_F(WorldMap, ItFirstOpensOnTheIslandWhereTheGameStarted) {
     EditSave([](GameDatas& datas) {
         datas.OnTaskCompletedPermanent(BridgeInteractable::kWorldMapLesson);
