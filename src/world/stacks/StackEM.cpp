@@ -6,6 +6,9 @@
 #include "core/settings/GameAssets.h"
 #include "core/settings/GameConfig.h"
 #include "engine/Essentials.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTween.h"
@@ -28,6 +31,32 @@ constexpr int kBlinkCount = 4;
 constexpr Vec3 kItemRotation{0, 180, 0};
 /// Of the hop onto the pile, in which an item grows.
 constexpr float kGrowingShare = 0.8f;
+/// Of its width, that a good takes in a row: round goods nestle a little into each other.
+constexpr float kRowSpacing = 0.9f;
+
+/// Rows one behind the other in a layer of the pile; the third only for goods too long to lie two abreast.
+constexpr int kRowsDeep = 2;
+constexpr int kMostRowsDeep = 3;
+
+/// Metres that the item's model takes along its own x, which lies across the carrier's back, and along its z.
+Vec2 FootprintOf(const CurrencyModel& model) {
+    const Mat4 toItem = glm::inverse(model.GetTransform().LocalToWorld());
+    Bounds bounds;
+    for (const Ref<ModelRenderer>& renderer : model.GetComponentsInChildren<ModelRenderer>()) {
+        if (renderer->model())
+            bounds.Add(
+                renderer->model()->GetMesh()->bounds.Transformed(toItem * renderer->GetTransform().LocalToWorld()));
+    }
+    return bounds.empty() ? Vec2(0) : Vec2(bounds.size().x, bounds.size().z);
+}
+
+/// Where the n-th good of a row lies, in widths from its middle. An odd row fills from the middle out, an even one
+/// from its left, so that no good already there ever moves for the next one.
+float SideInRow(int index, int across) {
+    if (across % 2 == 1)
+        return float((index + 1) / 2) * (index % 2 == 1 ? -1.0f : 1.0f);
+    return (float(index / 2) + 0.5f) * (index % 2 == 0 ? -1.0f : 1.0f);
+}
 
 void DestroyModel(const CurrencyInstance& item) {
     if (item.currencyModel)
@@ -51,6 +80,12 @@ void StackEM::Describe(Fields& fields) {
     fields("m_offsetSpring", m_offsetSpring);
     fields("m_fanAngles", m_fanAngles);
     fields("m_itemScale", m_itemScale);
+    fields("m_rowWidth", m_rowWidth);
+    fields("m_leastHeight", m_leastHeight);
+    fields("m_mostHeight", m_mostHeight);
+    fields("m_mostWidth", m_mostWidth);
+    fields("m_mostAcross", m_mostAcross);
+    fields("m_fanRoll", m_fanRoll);
 }
 
 void StackEM::AttachModule() {
@@ -87,6 +122,7 @@ void StackEM::AddCurrencyToStack(const CurrencyInstance& currencyToAdd, const Ca
 
     StackedTarget& place = PlaceAt(m_stackedModels.size());
     place.SetHeight(item.currencyModel->EntityStackHeight());
+    place.SetFootprint(FootprintOf(*item.currencyModel));
     place.GetTransform().SetLocalRotation({});
     m_stackedModels.push_back(item);
     m_stackedModelsByType[item.currencyType].push_back(item);
@@ -125,6 +161,7 @@ void StackEM::PutInPlace(size_t index) {
     CurrencyModel& model = *m_stackedModels[index].currencyModel;
     StackedTarget& place = *m_stackTargets[index];
     place.SetHeight(model.EntityStackHeight());
+    place.SetFootprint(FootprintOf(model));
     model.GetTransform().SetParent(place.GetTransform(), Keep::LocalPose);
     model.GetTransform().SetLocalPosition({});
 }
@@ -207,25 +244,77 @@ void StackEM::OnLateUpdate() {
     OrganizeElements();
 }
 
+Vec2Int StackEM::LayerOf(const StackedTarget& place) const {
+    const Vec2 footprint = place.footprint() * m_itemScale;
+    if (m_rowWidth <= 0 || footprint.x <= 0)
+        return {1, 1};
+    const int mostAcross = std::max(m_mostAcross, 1);
+    Vec2Int layer(std::clamp(int(std::lround(m_rowWidth / footprint.x)), 1, mostAcross), 1);
+    const float height = place.height() * m_itemScale;
+    if (height <= 0)
+        return layer;
+    const int capacity = std::max(GetStackLimit(), 1);
+    const auto perLayer = [&](int layers) { return (capacity + std::max(layers, 1) - 1) / std::max(layers, 1); };
+    // A small capacity keeps its layers narrow enough for a full pile to rise well over the carrier's head.
+    if (m_leastHeight > 0)
+        layer.x = std::min(layer.x, perLayer(int(std::ceil(m_leastHeight / height - 0.01f))));
+    if (m_mostHeight <= 0)
+        return layer;
+    // A greater one makes them larger rather than the pile taller: a row behind, then wider rows, then a third row.
+    const int wanted = perLayer(int(m_mostHeight / height + 0.01f));
+    const int widest = std::clamp(int(m_mostWidth / footprint.x), layer.x, mostAcross);
+    while (layer.x * layer.y < wanted) {
+        if (layer.y < kRowsDeep)
+            ++layer.y;
+        else if (layer.x < widest)
+            ++layer.x;
+        else if (layer.y < kMostRowsDeep)
+            ++layer.y;
+        else
+            break;
+    }
+    return layer;
+}
+
 void StackEM::OrganizeElements() {
     const Vec3 backward = -linkedEntity()->GetTransform().Forward();
-    Vec3 top = m_stackOrigin->Position();
+    const Vec3 right = m_stackOrigin->Right();
+    // The pile bends layer by layer: the goods in one layer share its sway and its lean.
+    Vec3 layerBase = m_stackOrigin->Position();
     float height = 0;
-    for (size_t i = 0; i < m_stackedModels.size(); ++i) {
+    float layerHeight = 0;
+    float lean = 0;
+    int layerIndex = -1;
+    Vec2Int layer(1);
+    int inLayer = 0;
+    const size_t count = std::min(m_stackedModels.size(), m_stackTargets.size());
+    for (size_t i = 0; i < count; ++i) {
         const StackedTarget& target = *m_stackTargets[i];
-        Transform& place = target.GetTransform();
-        top += backward * (InverseLerp(0, m_maxOffsetHeight, height) * m_offsetSpring.value);
-        place.SetPosition(top);
-        Vec3 euler(0, m_fanAngles.empty() ? 0 : m_fanAngles[i % m_fanAngles.size()], 0);
-        if (i > 0) {
-            const Vec3 along = place.LocalPosition() - m_stackTargets[i - 1]->GetTransform().LocalPosition();
-            euler.x = SignedAngle(kUp, along, kRight);
+        if (i == 0 || inLayer == layer.x * layer.y ||
+            m_stackedModels[i].currencyType != m_stackedModels[i - 1].currencyType) {
+            const Vec3 below = layerBase;
+            height += layerHeight;
+            layerBase +=
+                kUp * layerHeight + backward * (InverseLerp(0, m_maxOffsetHeight, height) * m_offsetSpring.value);
+            if (i > 0)
+                lean = SignedAngle(kUp, m_stackOrigin->InverseTransformDirection(layerBase - below), kRight);
+            ++layerIndex;
+            layer = LayerOf(target);
+            inLayer = 0;
+            layerHeight = 0;
         }
-        place.SetLocalEuler(euler);
+        // The row against the back fills first, from the middle out, and the one behind it after.
+        const float side = SideInRow(inLayer % layer.x, layer.x);
+        const Vec2 step = target.footprint() * (m_itemScale * kRowSpacing);
+        Transform& place = target.GetTransform();
+        place.SetPosition(layerBase + right * (side * step.x) + backward * (float(inLayer / layer.x) * step.y));
+        const float fan = m_fanAngles.empty() ? 0 : m_fanAngles[size_t(layerIndex + inLayer) % m_fanAngles.size()];
+        place.SetLocalEuler({lean, fan, -m_fanRoll * side});
         place.SetLocalScale(m_itemScale);
-        top += kUp * (target.height() * m_itemScale);
-        height += target.height() * m_itemScale;
+        layerHeight = std::max(layerHeight, target.height() * m_itemScale);
+        ++inLayer;
     }
+    height += layerHeight;
 
     const Vec2 labelPosition(0, m_maxParentBaseYScaler * height + m_maxParentBasePosY);
     if (m_maxRectTfmParent && m_maxRectTfmParent->AnchoredPosition() != labelPosition)

@@ -23,9 +23,13 @@ public:
     /// Of the item in it.
     float height() const { return m_height; }
     void SetHeight(float height) { m_height = height; }
+    /// Metres that the item takes across the back and front to back, before the pile scales it; 0 when not known.
+    Vec2 footprint() const { return m_footprint; }
+    void SetFootprint(Vec2 footprint) { m_footprint = footprint; }
 
 private:
     float m_height = 0.2f;
+    Vec2 m_footprint{0};
 };
 
 /// The pile of goods on an actor's back, which bends as the actor runs. It shows the inventory: whoever adds or takes
@@ -90,12 +94,14 @@ protected:
     void OnLateUpdate() override;
     void OnDestroy() override;
 
-    /// Lays the places out along the bent pile, and lifts the label above them.
+    /// Lays the places out along the bent pile, row by row, and lifts the label above them.
     virtual void OrganizeElements();
     virtual void OnStackedCurrencyArrived(const CurrencyInstance& item);
 
 private:
     StackedTarget& PlaceAt(size_t index);
+    /// How many goods like the one in that place lie in one layer of the pile, side by side and one behind the other.
+    Vec2Int LayerOf(const StackedTarget& place) const;
     void PutInPlace(size_t index);
 
     Ref<Transform> m_stackOrigin;
@@ -118,6 +124,18 @@ private:
     std::vector<float> m_fanAngles;
     /// Goods on a pile are drawn larger than elsewhere, and take their height on it in proportion.
     float m_itemScale = 1;
+    /// Small goods lie side by side in rows about this wide, so that a pile of eggs is as broad as one of sheaves.
+    /// With 0, each layer of the pile holds one item.
+    float m_rowWidth = 0;
+    /// A full pile is at least about this tall, in metres above its origin: a small capacity narrows the rows.
+    float m_leastHeight = 0;
+    /// And at most about this tall: when the capacity is greater, its layers take more rows behind and widen up to
+    /// `m_mostWidth`. With 0, it grows as tall as it must.
+    float m_mostHeight = 0;
+    float m_mostWidth = 1.6f;
+    int m_mostAcross = 3;
+    /// Degrees by which a good leans outward for each width that it lies off the middle of its row.
+    float m_fanRoll = 0;
     Spring m_offsetSpring;
     std::vector<Ref<StackedTarget>> m_stackTargets;
     std::vector<CurrencyInstance> m_stackedModels;
