@@ -84,18 +84,17 @@ Routine ToolUpgrader::SetUpMissionTarget() {
     m_missionTarget->SetObjectActive(true);
 }
 
-void ToolUpgrader::Interact(const std::string& key) {
-    if (key == m_key && IsFocused())
-        StartRoutine(Upgrade());
+void ToolUpgrader::Interact(const std::string& key, uint64_t level) {
+    // The next level is focused as soon as this one is raised, while the same payment is still being told.
+    if (key == m_key && level == upgradeLevel && IsFocused())
+        Upgrade();
 }
 
-Routine ToolUpgrader::Upgrade() {
-    // At once, the next level would be focused in time to hear of the same payment.
-    co_await NextFrame();
+void ToolUpgrader::Upgrade() {
     m_structureToUpgrade->Upgrade(upgradeLevel);
     ProgressionEvents::Checkpoint(displayName());
+    // In the frame of the payment: whatever writes the save at its end, asked for or not, has both.
     linkedSavedInfos->SetCurrentLevel(upgradeLevel);
-    // The bubble took the money a frame ago; the level and the payment are saved together.
     ApplicationManager::RequestSave();
     ACurrencyUnlockerInteraction::onStructureUnlocked.Invoke(StructureContext(m_key, upgradeLevel));
     m_missionTarget->SetEnabled(false);

@@ -26,8 +26,8 @@ public:
     bool IsUnlocked() const { return linkedSavedInfos && linkedSavedInfos->CurrentLevel() == upgradeLevel; }
     const Ref<IUpgradableStructure>& StructureToUpgrade() const { return m_structureToUpgrade; }
 
-    /// The next level of that key has been paid for.
-    void Interact(const std::string& key);
+    /// That level of that key has been paid for.
+    void Interact(const std::string& key, uint64_t level);
 
     uint64_t upgradeLevel = 2;
     std::shared_ptr<UnlockableSavedInfos> linkedSavedInfos;
@@ -39,7 +39,7 @@ protected:
 private:
     Routine SetUpRecord();
     Routine SetUpMissionTarget();
-    Routine Upgrade();
+    void Upgrade();
     void OnStateChanged(UnlockableState state) const;
     void UnlockNextStructure(const std::string& currentProgressionIndex, const std::string& currentUnlockKey) const;
 

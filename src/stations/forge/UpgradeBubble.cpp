@@ -155,10 +155,11 @@ void UpgradeBubble::OnClickUpgrade() {
 }
 
 void UpgradeBubble::Pay() const {
+    const uint64_t bought = ToolLevel::Current() + 1;
     for (const auto& [type, amount] : *m_requiredCurrencies)
         GameDatas::current().RemoveCurrency(type, amount, FeedbackFlags::None, CurrencyRemoveMode::Spent);
-    // The upgrader saves once it has raised the level.
-    onUpgradeDoneAction(std::string(ToolLevel::kRecordKey));
+    // The upgrader raises the level and asks for the save before this returns.
+    onUpgradeDoneAction(std::string(ToolLevel::kRecordKey), bought);
     if (const Ref<SoundManager> sounds = SoundManager::Instance())
         sounds->PlaySound(SoundKeys::Sfx::BasicBtn);
     VibrationManager::Haptic(HapticPreset::LightImpact);
@@ -169,7 +170,7 @@ Routine UpgradeBubble::Upgrade() {
         canInteractWithPlayer = false;
     Pay();
 
-    // The upgrader raises the level one frame after the payment.
+    // The show waits for the upgraders to have set out the next level and its price.
     co_await NextFrame();
     co_await NextFrame();
     m_iconAnimation->DoPunchScale();

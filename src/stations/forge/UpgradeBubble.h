@@ -47,8 +47,8 @@ public:
     const Ref<Text>& LevelTxt() const { return m_levelText; }
     void SetLevelTxt(const Ref<Text>& text) { m_levelText = text; }
 
-    /// The button has paid for the next level of that key.
-    static inline StaticEvent<const std::string&> onUpgradeDoneAction;
+    /// The button has paid for that level of that key.
+    static inline StaticEvent<const std::string&, uint64_t> onUpgradeDoneAction;
     static inline StaticEvent<uint64_t> onToolLevelChanged;
     /// It can be used again after an upgrade that was not instant.
     Event<> onHideAfterUpgradeFinishedAction;

@@ -1,3 +1,4 @@
+#include "core/loading/ApplicationManager.h"
 #include "engine/ui/Text.h"
 #include "progression/worlds/GameManager.h"
 #include "stations/forge/ToolLevel.h"
@@ -175,6 +176,25 @@ TEST_F(Tools, EverySaveOfAPurchaseHoldsThePaymentAndTheLevelTogether) {
     EXPECT_FALSE(saved.empty());
     for (const auto& [money, level] : saved)
         EXPECT_EQ(money, level == 2 ? 100u : 70u) << "saved at level " << level;
+}
+
+// The game may be sent away, and its save written, at the end of any frame, asked for or not.
+TEST_F(Tools, AWriteAtTheEndOfAnyFrameOfAPurchaseHoldsThePaymentAndTheLevelTogether) {
+    BootForge(2, 100);
+    WalkToForge();
+    const Vec2 button = Gestures::ScreenPointOf(Button()->GetObject());
+    Gestures::Press(button);
+    for (int frame = 0; frame < 30; ++frame) {
+        ASSERT_TRUE(ApplicationManager::Instance()->SaveApplication());
+        const std::unique_ptr<GameDatas> onDisk = GameDatas::Load("");
+        const uint64_t level = onDisk->FindRecord(ToolLevel::kRecordKey)->CurrentLevel();
+        EXPECT_EQ(onDisk->currencies.At(MoneyWorld001), level == 2 ? 100u : 70u) << "frame " << frame;
+        if (frame == 0)
+            Gestures::Release(button);
+        else
+            Step();
+    }
+    EXPECT_EQ(ToolLevel::Current(), 3u);
 }
 
 // Levels bought before a restart are not for sale again, and missions about the tools must not point at their prices.
