@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace Zorvik {
@@ -64,6 +65,10 @@ void PointerDispatcher::Press(Pointer& pointer) {
     const Ref<Graphic> hit = FindGraphicAt(pointer.event.position);
     pointer.pressed = FindHandler<PressHandler>(hit);
     pointer.dragged = FindHandler<DragHandler>(hit);
+    if (const RectTransform* place = hit ? RectTransform::Of(hit->GetObject()) : nullptr) {
+        pointer.touched = hit;
+        pointer.touchedAt = place->ScreenToLocal(pointer.event.position).value_or(Vec2(0));
+    }
     Send(pointer.pressed, &PressHandler::OnPointerDown, pointer.event);
 }
 
@@ -81,10 +86,23 @@ void PointerDispatcher::Move(Pointer& pointer) {
     Send(pointer.dragged, &DragHandler::OnDrag, event);
 }
 
+bool PointerDispatcher::IsStillOn(const Pointer& pointer) {
+    const PointerEvent& event = pointer.event;
+    if (pointer.pressed == FindHandler<PressHandler>(FindGraphicAt(event.position)))
+        return true;
+    // A tap of a finger that stays put is on what it touched, even if that slid or shrank from under it meanwhile, as a
+    // card does on its way to its corner, unless something else now lies over that spot of it.
+    const float travel = glm::distance(event.position, event.pressPosition) / Canvas::ScreenScale();
+    if (pointer.isDragging || travel >= kDragThreshold || !pointer.touched || !pointer.touched->IsActiveAndEnabled())
+        return false;
+    const RectTransform* place = RectTransform::Of(pointer.touched->GetObject());
+    const std::optional<Vec2> spot = place ? place->LocalToScreen(pointer.touchedAt) : std::nullopt;
+    return spot && pointer.pressed == FindHandler<PressHandler>(FindGraphicAt(*spot));
+}
+
 void PointerDispatcher::Release(const Pointer& pointer, bool mayClick) {
     const PointerEvent& event = pointer.event;
-    const bool isClick =
-        mayClick && pointer.pressed && pointer.pressed == FindHandler<PressHandler>(FindGraphicAt(event.position));
+    const bool isClick = mayClick && pointer.pressed && IsStillOn(pointer);
     Send(pointer.pressed, &PressHandler::OnPointerUp, event);
     if (isClick)
         Send(pointer.pressed, &PressHandler::OnPointerClick, event);

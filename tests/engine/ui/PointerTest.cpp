@@ -3,6 +3,7 @@
 #include "UiTest.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Zorvik {
 namespace {
@@ -118,6 +119,32 @@ TEST_F(PointerTest, PressesAndDragsGoToTheNearestHandlerInOrder) {
     Slide(kMiddle, {0, 0});
     Release({0, 0});
     EXPECT_EQ(TakeCalls(), "Button.down ");
+}
+
+TEST_F(PointerTest, AStillFingerClicksWhatItPressedThoughItSlidAwayUnlessSomethingNowCoversIt) {
+    Show("{name: Button, rect: {size: 200}, components: [PressSpy], children: [{name: Face, rect: {}, "
+         "components: [Image]}]}");
+    RectTransform& button = *RectTransform::Of(FindObject("Button"));
+    const auto pressAndSlide = [&](Vec2 releasedAt, std::string_view meanwhile = {}) {
+        button.SetAnchoredPosition({0, 0});
+        Step();
+        Press(kMiddle);
+        Step();
+        button.SetAnchoredPosition({0, 400});
+        if (!meanwhile.empty())
+            Spawn(meanwhile);
+        Step();
+        Release(releasedAt);
+        Step();
+        return TakeCalls();
+    };
+    EXPECT_EQ(pressAndSlide(kMiddle), "Button.down Button.up Button.click ") << "a card on its way to its corner";
+    EXPECT_EQ(pressAndSlide(kMiddle + Vec2(80, 0)), "Button.down Button.up ") << "the finger went off it";
+
+    EXPECT_EQ(
+        pressAndSlide(kMiddle, "{name: Veil, rect: {}, components: [Canvas: {sortOrder: 100}, Raycaster, Image]}"),
+        "Button.down Button.up ")
+        << "a popup came over it";
 }
 
 } // namespace
