@@ -16,7 +16,8 @@ void CurrencyInteractionZone::Describe(Fields& fields) {
 
 void CurrencyInteractionZone::SetupCost(SharedCosts cost, float useDelay) {
     m_currentCostDictionary = cost ? std::move(cost) : std::make_shared<CurrencyTable>();
-    m_restsUntil = Time::Now() + useDelay;
+    m_useDelayFromEnable = useDelay;
+    m_restCountedAt = Time::Now();
 }
 
 void CurrencyInteractionZone::OnZoneEnter(Entity& entity) {
@@ -30,14 +31,21 @@ void CurrencyInteractionZone::OnZoneExit(Entity& entity) {
     if (!entity.inventory())
         return;
     TimeInteractionZone::OnZoneExit(entity);
-    m_restsUntil = 0;
+    m_useDelayFromEnable = 0;
 }
 
 // The rest runs on the game's clock, also while the zone is off: a level that goes on sale long after the one below
 // was bought takes money from the first step on it. A frame that begins within the rest is part of it.
 void CurrencyInteractionZone::OnUpdate() {
-    if (Time::Now() - Time::Delta() >= m_restsUntil)
-        TimeInteractionZone::OnUpdate();
+    const double frameBegan = Time::Now() - Time::Delta();
+    if (m_useDelayFromEnable > 0 && frameBegan > m_restCountedAt)
+        m_useDelayFromEnable -= float(frameBegan - m_restCountedAt);
+    m_restCountedAt = Time::Now();
+    if (m_useDelayFromEnable > 0) {
+        m_useDelayFromEnable -= Time::Delta();
+        return;
+    }
+    TimeInteractionZone::OnUpdate();
 }
 
 void CurrencyInteractionZone::UpdateEntityInteraction(Entity& entity) {

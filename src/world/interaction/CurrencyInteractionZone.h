@@ -41,8 +41,9 @@ private:
     Curve m_spendAmountOverTime;
     SharedCosts m_currentCostDictionary = std::make_shared<CurrencyTable>();
     uint64_t m_totalAmountOfCurrencyWhenEnteringZone = 0;
-    /// Game time until which it takes nothing.
-    double m_restsUntil = 0;
+    /// Seconds after a purchase in which it takes nothing, and the game time up to which they are counted down.
+    float m_useDelayFromEnable = 0;
+    double m_restCountedAt = 0;
 };
 
 } // namespace Zorvik
