@@ -1,6 +1,7 @@
 #include "screens/missions/MissionTopCanvas.h"
 
 #include "engine/Essentials.h"
+#include "engine/ui/Canvas.h"
 #include "screens/missions/MissionDisplayController.h"
 #include "ui/animation/RectTransformAnimation.h"
 #include "ui/visibility/ARectTransformVisibility.h"
@@ -53,7 +54,15 @@ Routine MissionTopCanvas::Present() {
 void MissionTopCanvas::GoToPose(CardPose pose, std::optional<float> duration) {
     m_lastIndex = pose;
     m_visible = pose == kFocus || pose == kShown;
+    AnnounceOverTheWorld();
     m_rectVisbility->SetPosIndex(pose, duration);
+}
+
+void MissionTopCanvas::AnnounceOverTheWorld() const {
+    // Presented in the middle, the card lies over the world for its moment, and the bubbles there stay where they are
+    // rather than being pushed off the screen; in its corner, they keep clear of it.
+    if (const Ref<Canvas> canvas = GetComponent<Canvas>())
+        canvas->covers = m_lastIndex == kFocus;
 }
 
 void MissionTopCanvas::SetVisible(bool visible, std::optional<float> duration, float delay,
@@ -62,6 +71,7 @@ void MissionTopCanvas::SetVisible(bool visible, std::optional<float> duration, f
         m_lastIndex = visible ? kFocus : kHidden;
     else
         m_lastIndex = visible ? kShown : kGone;
+    AnnounceOverTheWorld();
     PrepareVisibility(visible);
     m_rectVisbility->SetPosIndex(m_lastIndex, duration, delay, onFinish);
 }

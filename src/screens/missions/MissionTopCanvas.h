@@ -32,6 +32,8 @@ private:
     void OnAllMissionCompleted();
     Routine Present();
     void GoToPose(CardPose pose, std::optional<float> duration = {});
+    /// Whether the card is meant to lie over the world, as it is while presented in the middle.
+    void AnnounceOverTheWorld() const;
 
     Ref<MissionDisplayController> m_missionDisplay;
 
