@@ -7,6 +7,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
+#include <cstdlib>
+
 namespace Zorvik {
 namespace {
 
@@ -19,6 +22,10 @@ struct ScratchFolder {
 
     const std::filesystem::path path = Files::MakeTemporaryFolder();
 };
+
+// Beyond these a picture would take hours, or never come.
+constexpr int kMostSeconds = 600;
+constexpr int kMostFrames = kMostSeconds * 60;
 
 const CLI::App* AddPreviewCommand(CLI::App& app, PreviewOptions& options) {
     CLI::App& command = *app.add_subcommand("preview", "Draw models, templates or scenes into a picture");
@@ -33,10 +40,19 @@ const CLI::App* AddPreviewCommand(CLI::App& app, PreviewOptions& options) {
     command.add_option("--distance", options.distance, "Of the camera; the game's is 40")->check(CLI::PositiveNumber);
     command.add_option("--pitch", options.pitch, "Degrees that the camera looks down; the game's is 46");
     command.add_option("--yaw", options.yaw, "Degrees to walk the camera around the subject");
-    command.add_option("--frames", options.frames, "Frames to play first")->check(CLI::PositiveNumber);
+    command.add_option("--frames", options.frames, "Frames to play first")->check(CLI::Range(1, kMostFrames));
     command.add_option("--clip", options.clip, "Play this clip on the models");
     command.add_option("--time", options.times, "Seconds to play first; several, as 0,0.2,0.4, give a picture each")
-        ->delimiter(',');
+        ->delimiter(',')
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                // Not a number would pass any comparison, and infinity would never be reached.
+                const double value = std::strtod(text.c_str(), nullptr);
+                return std::isfinite(value) && value >= 0 && value <= kMostSeconds
+                           ? std::string()
+                           : fmt::format("expected seconds from 0 to {}", kMostSeconds);
+            },
+            "SECONDS"));
     return &command;
 }
 
@@ -58,8 +74,12 @@ int main(int argc, char** argv) try {
 
     try {
         app.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? 0 : 1;
+        // One line, as the game itself answers a bad command line.
+        std::cerr << "authoring: " << error.what() << '\n';
+        return 1;
     }
     // An empty or wrong folder has no mistakes only because it has nothing at all.
     if (!std::filesystem::is_regular_file(content / "project.yaml")) {
