@@ -87,13 +87,19 @@ TEST_F(PlatformTest, TheDataFolderFollowsTheDesktopsRules) {
 }
 
 TEST_F(PlatformTest, TerminationSignalsAskForAQuitEvenWhenRepeated) {
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGUSR2}) {
+    for (const int signal :
+         {SIGTERM, SIGINT, SIGHUP, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGPWR, SIGALRM, SIGVTALRM, SIGPROF}) {
         const QuitSignals signals;
         EXPECT_FALSE(signals.WasReceived());
         std::raise(signal);
         std::raise(signal);
         EXPECT_TRUE(signals.WasReceived()) << strsignal(signal);
     }
+    // Whoever sends SIGQUIT wants the core dump that it gives.
+    const QuitSignals signals;
+    struct sigaction quit {};
+    sigaction(SIGQUIT, nullptr, &quit);
+    EXPECT_EQ(quit.sa_handler, SIG_DFL);
 }
 
 TEST_F(PlatformTest, AWriteToAClosedPipeFailsWithoutEndingTheGame) {
