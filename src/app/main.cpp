@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "core/save/GameDatas.h"
 #include "engine/content/Content.h"
 #include "engine/platform/ContentFolder.h"
 #include "engine/platform/Files.h"
@@ -42,7 +43,7 @@ void Play(const Arguments& arguments) {
         return fmt::print("{} {}\n", project.name, project.version);
 
     options.dataFolder = arguments.dataFolder.empty() ? Files::DefaultDataFolder() : arguments.dataFolder;
-    const FolderLock lock(options.dataFolder);
+    const FolderLock lock(options.dataFolder, GameDatas::defaultSaveFile);
     options.seed = std::random_device()();
     options.isInteractive = true;
     Window window({project.name, *size});

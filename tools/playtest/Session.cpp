@@ -18,7 +18,7 @@ Session::Session(SessionOptions options)
     : m_options(std::move(options)), m_ownsDataFolder(m_options.dataFolder.empty()) {
     if (m_ownsDataFolder)
         m_options.dataFolder = Files::MakeTemporaryFolder();
-    m_lock.emplace(m_options.dataFolder);
+    m_lock.emplace(m_options.dataFolder, GameDatas::defaultSaveFile);
     Log::SetSink([this](const LogEntry& entry) { OnLog(entry); });
 }
 

@@ -9,6 +9,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -277,25 +278,98 @@ std::optional<std::string> Read(const fs::path& path, size_t maxBytes) {
 
 namespace Zorvik {
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    const std::filesystem::path path = folder / kFileName;
-    m_descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    // A lock needs no more than reading, where the file was made earlier.
-    if (m_descriptor < 0)
-        m_descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (m_descriptor < 0 || flock(m_descriptor, LOCK_EX | LOCK_NB) == 0)
+namespace {
+
+/// Takes the lock of an open file or folder for good; the descriptor is closed if it cannot be had.
+void TakeLock(int descriptor, const std::filesystem::path& path, const std::filesystem::path& folder) {
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0)
         return;
-    const bool isHeld = errno == EWOULDBLOCK;
-    close(std::exchange(m_descriptor, -1));
-    if (isHeld)
+    const int systemError = errno;
+    close(descriptor);
+    if (systemError == EWOULDBLOCK)
         throw FileError(fmt::format("{} is in use by another copy of the game", folder.string()));
+    throw FileError(fmt::format("Could not lock {}: {}", path.string(), std::generic_category().message(systemError)),
+                    systemError);
+}
+
+} // namespace
+
+FolderLock::FolderLock(const std::filesystem::path& folder, std::string_view saveName) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    std::vector<fs::path> folders{folder};
+    if (!saveName.empty()) {
+        const fs::path save = folder / saveName;
+        std::error_code error;
+        if (fs::is_symlink(fs::symlink_status(save, error))) {
+            // A link to a drive that is not mounted, say: a new game there would be written over the player's own.
+            const fs::path target = Files::FollowLinks(save);
+            if (!fs::exists(save, error))
+                throw FileError(
+                    fmt::format("The save {} leads to {}, which is not there", save.string(), target.string()));
+            folders.push_back(target.parent_path());
+        }
+    }
+    try {
+        for (const fs::path& each : folders)
+            Lock(each);
+    } catch (const FileError&) {
+        for (const int descriptor : m_descriptors)
+            close(descriptor);
+        throw;
+    }
+}
+
+void FolderLock::Lock(const std::filesystem::path& folder) {
+    const int entries = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat identity {};
+    if (entries < 0 || fstat(entries, &identity) != 0) {
+        const int systemError = errno;
+        if (entries >= 0)
+            close(entries);
+        throw FileError(
+            fmt::format("Could not lock {}: {}", folder.string(), std::generic_category().message(systemError)),
+            systemError);
+    }
+    const std::pair<uint64_t, uint64_t> id{identity.st_dev, identity.st_ino};
+    if (std::ranges::find(m_folders, id) != m_folders.end()) {
+        close(entries);
+        return;
+    }
+    // The folder's own lock holds while its lock file is deleted or replaced. Some network disks lock only files: there
+    // the lock file does it alone.
+    const bool isFolderLocked = flock(entries, LOCK_EX | LOCK_NB) == 0;
+    if (!isFolderLocked && errno == EWOULDBLOCK) {
+        close(entries);
+        throw FileError(fmt::format("{} is in use by another copy of the game", folder.string()));
+    }
+    m_descriptors.push_back(entries);
+    m_folders.push_back(id);
+
+    // The lock file keeps out the older copies of the game, which lock nothing else, and holds alone where a folder
+    // cannot be locked. A link is never followed.
+    const std::filesystem::path path = folder / kFileName;
+    int file = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (file < 0 && errno == EACCES)
+        file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0) {
+        const int systemError = errno;
+        struct stat status {};
+        // A folder that may only be read has no lock file, and needs none while it is locked itself.
+        if (isFolderLocked && lstat(path.c_str(), &status) != 0 && errno == ENOENT)
+            return;
+        throw FileError(
+            fmt::format("Could not lock {}: {}", path.string(), std::generic_category().message(systemError)),
+            systemError);
+    }
+    TakeLock(file, path, folder);
+    m_descriptors.push_back(file);
 }
 
 FolderLock::~FolderLock() {
-    if (m_descriptor >= 0)
-        close(m_descriptor);
+    for (const int descriptor : m_descriptors)
+        close(descriptor);
 }
 
 } // namespace Zorvik

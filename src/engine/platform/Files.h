@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Zorvik {
 
@@ -61,12 +63,14 @@ std::optional<std::string> Read(const std::filesystem::path& path, size_t maxByt
 } // namespace Files
 
 /// Keeps a data folder to this process, so that two copies of the game never write over one another's save. The lock
-/// is the system's: it goes with the process however that ends, so a crash never leaves the folder locked. A folder
-/// where no lock file can be made, read-only say, is used unlocked, and its saves fail on their own.
+/// is the system's, on the folder itself and on its lock file: it goes with the process however that ends, so a crash
+/// never leaves the folder locked, and a lock file deleted meanwhile lets no second copy in. A save that is a link
+/// locks the folder that it leads to as well, so that two folders that share one save are never played at once.
 class FolderLock {
 public:
-    /// Makes the folder if need be. Throws FileError when another process holds it.
-    explicit FolderLock(const std::filesystem::path& folder);
+    /// Makes the folder if need be. Throws FileError, in one line, when another process holds it, when the folder or a
+    /// lock file that is there cannot be locked, or when `saveName` in it is a link that leads to nothing.
+    explicit FolderLock(const std::filesystem::path& folder, std::string_view saveName = {});
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
@@ -74,7 +78,12 @@ public:
     static constexpr std::string_view kFileName = "lock";
 
 private:
-    int m_descriptor = -1;
+    /// Locks a folder and its lock file, unless this lock holds that folder already.
+    void Lock(const std::filesystem::path& folder);
+
+    std::vector<int> m_descriptors;
+    /// Of each folder held: its disk and its number there.
+    std::vector<std::pair<uint64_t, uint64_t>> m_folders;
 };
 
 } // namespace Zorvik

@@ -152,11 +152,91 @@ TEST_F(PlatformTest, AFolderInUseIsRefusedUntilItsHolderEndsHoweverItEnds) {
     waitpid(holder, &status, 0);
     EXPECT_TRUE(isFree());
 
-    // One that cannot lock a folder it may only read plays on, unlocked.
+    // A lock file deleted under its holder lets no second one in: the folder itself is held.
+    {
+        const FolderLock lock(folder);
+        std::filesystem::remove(folder / FolderLock::kFileName);
+        EXPECT_FALSE(isFree());
+    }
+
+    // A folder that may only be read, where no lock file can be made, is held all the same.
     std::filesystem::remove(folder / FolderLock::kFileName);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    {
+        const FolderLock lock(folder);
+        EXPECT_FALSE(isFree());
+    }
     EXPECT_TRUE(isFree());
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+}
+
+/// Why a lock on a folder is refused, or nothing when it is had.
+std::string Refusal(const std::filesystem::path& folder, std::string_view saveName = "product.sav") {
+    try {
+        const FolderLock lock(folder, saveName);
+        return {};
+    } catch (const FileError& error) {
+        return error.what();
+    }
+}
+
+TEST_F(PlatformTest, FoldersThatShareOneSaveThroughLinksAreHeldAsOne) {
+    namespace fs = std::filesystem;
+    const fs::path meadow = m_dataFolder / "meadow", harbour = m_dataFolder / "harbour", copy = m_dataFolder / "copy";
+    Files::WriteAtomically(meadow / "product.sav", "saved");
+    fs::create_directories(harbour);
+    fs::create_directories(copy);
+    fs::create_symlink("../meadow/product.sav", harbour / "product.sav");
+    fs::create_symlink(harbour / "product.sav", copy / "product.sav");
+    for (const auto& [held, second] :
+         {std::pair{meadow, harbour}, {harbour, meadow}, {copy, harbour}, {meadow, copy}}) {
+        const FolderLock lock(held, "product.sav");
+        EXPECT_THAT(Refusal(second), testing::HasSubstr("in use by another copy")) << held << " " << second;
+    }
+    EXPECT_EQ(Refusal(copy), "");
+}
+
+TEST_F(PlatformTest, ASaveThatIsALinkToNothingIsReportedAndLeftAsItIs) {
+    namespace fs = std::filesystem;
+    const fs::path folder = m_dataFolder / "farm";
+    fs::create_directories(folder);
+    // A drive that is not mounted, and a link to itself.
+    for (const fs::path& target : {m_dataFolder / "drive" / "product.sav", folder / "product.sav"}) {
+        fs::create_symlink(target, folder / "product.sav");
+        EXPECT_THAT(Refusal(folder), testing::HasSubstr("which is not there")) << target;
+        EXPECT_EQ(fs::read_symlink(folder / "product.sav"), target);
+        fs::remove(folder / "product.sav");
+    }
+    EXPECT_FALSE(fs::exists(m_dataFolder / "drive"));
+}
+
+TEST_F(PlatformTest, ALockFileThatCannotBeOpenedRefusesTheFolder) {
+    namespace fs = std::filesystem;
+    const fs::path folder = m_dataFolder / "farm";
+    const fs::path lockFile = folder / FolderLock::kFileName;
+    fs::create_directories(folder);
+    // A link is never followed, to a folder that is not there nor anywhere else.
+    fs::create_symlink(m_dataFolder / "elsewhere" / "lock", lockFile);
+    EXPECT_THAT(Refusal(folder), testing::HasSubstr("Could not lock " + lockFile.string()));
+    EXPECT_FALSE(fs::exists(m_dataFolder / "elsewhere"));
+    fs::remove(lockFile);
+
+    // Another user's, which this one may not open.
+    Files::WriteAtomically(lockFile, "");
+    fs::permissions(lockFile, fs::perms::none);
+    fs::permissions(m_dataFolder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (getuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(2);
+        _exit(Refusal(folder, {}).starts_with("Could not lock " + lockFile.string()) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(other, &status, 0);
+    fs::permissions(m_dataFolder, fs::perms::owner_all);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST_F(PlatformTest, TheBackgroundWriterKeepsTheLatestOfEachFileAndTellsItsFailures) {
