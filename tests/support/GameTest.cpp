@@ -1,5 +1,8 @@
 #include "support/GameTest.h"
 
+#include "core/save/BinaryStream.h"
+#include "engine/platform/Files.h"
+
 #include <stdexcept>
 
 namespace Zorvik {
@@ -15,6 +18,13 @@ void GameTest::Boot() {
 void GameTest::BootManagers() {
     AddFile("scenes/GameScene.yaml", "children: [{base: game/stage}]");
     Boot();
+}
+
+std::unique_ptr<GameDatas> GameTest::SaveOnDisk() const {
+    constexpr size_t kLargestSave = 4 << 20;
+    GameDatas::FinishBackgroundWrites();
+    const std::optional<std::string> bytes = Files::Read(SavePath(), kLargestSave);
+    return bytes ? GameDatas::LoadFromJson(Nrbf::UnwrapString(*bytes)) : nullptr;
 }
 
 void GameTest::Reboot(double secondsAway) {

@@ -31,6 +31,9 @@ protected:
     static GameDatas& Datas() { return GameDatas::current(); }
     static uint64_t Balance(CurrencyType type) { return Datas().currencies.At(type); }
     std::filesystem::path SavePath() const { return m_dataFolder / GameDatas::defaultSaveFile; }
+    /// What the save file on the disk holds once the writes handed over have ended, read apart from the game; null if
+    /// there is no file.
+    std::unique_ptr<GameDatas> SaveOnDisk() const;
 
     /// Whether the player has already accepted the terms, so that start-up does not wait for that.
     bool m_hasConsented = true;

@@ -112,6 +112,28 @@ TEST_F(Upgrades, LevelsAreBoughtUpToTheLastAndOnlyWithTheMoneyForThem) {
     EXPECT_EQ(NeedOf("SpeedRow").At(MoneyWorld001), 0u);
 }
 
+TEST_F(Upgrades, AnUpgradeAndAHireAreOnTheDiskWithinASecond) {
+    EditSettings([](GameConfig& config) { config.app.enableAds = false; });
+    BootWith();
+    Datas().AddCurrency(MoneyWorld001, AssetOf("SpeedRow").GetPrice(0) + 10);
+    Open();
+    Tap(Part("SpeedRow", "Buttons"), 1);
+    ASSERT_EQ(AssetOf("SpeedRow").GetCurrentLevel(), 1);
+    std::unique_ptr<GameDatas> disk = SaveOnDisk();
+    ASSERT_TRUE(disk);
+    EXPECT_EQ(disk->upgradeLevels.ValueOr("PlayerSpeed"), 1);
+    EXPECT_EQ(disk->currencies.At(MoneyWorld001), 10u);
+
+    Leave();
+    Offer("Bob");
+    Open(2.5);
+    Tap(Part("Bob", "HireButton"), 1);
+    ASSERT_EQ(Datas().FindRecord("Bob")->State(), UnlockableState::Unlocked);
+    disk = SaveOnDisk();
+    EXPECT_EQ(disk->FindRecord("Bob")->State(), UnlockableState::Unlocked);
+    EXPECT_EQ(disk->currencies.At(MoneyWorld001), 0u);
+}
+
 TEST_F(Upgrades, OnlyAVideoWatchedToItsEndGivesAFreeLevel) {
     BootWith();
     Open();

@@ -156,6 +156,17 @@ TEST_F(Unlocking, APaymentSurvivesARestartAndEndsInAMillAndTheNextOffer) {
     EXPECT_TRUE(PartOf(2, "PricePlate").IsActive());
 }
 
+TEST_F(Unlocking, APurchaseIsOnTheDiskWithinASecond) {
+    BootWithMill(MillLevel(1, "00.00") + MillLevel(2, "00.01", "cost: {MoneyWorld001: 250}"));
+    Pay(1);
+    ASSERT_EQ(Record().CurrentLevel(), 1u);
+    StepSeconds(1);
+    const std::unique_ptr<GameDatas> disk = SaveOnDisk();
+    ASSERT_TRUE(disk);
+    EXPECT_EQ(disk->FindRecord("mill")->CurrentLevel(), 1u);
+    EXPECT_EQ(disk->currencies.At(kMoney), 900u);
+}
+
 TEST_F(Unlocking, GoodsThatArePaidLeaveTheStackAndOthersStay) {
     BootWithMill(MillLevel(1, "00.00", "cost: {Wheat: 60}"));
     Give(Player(), CurrencyType::Wheat, 4);
