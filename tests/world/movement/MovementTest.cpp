@@ -1,6 +1,8 @@
 #include "core/utility/VectorExtensions.h"
 #include "engine/navigation/NavigationAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ModelRenderer.h"
 #include "support/WorldTest.h"
 #include "world/movement/AIMovementEM.h"
 #include "world/movement/CharacterMovementEM.h"
@@ -93,6 +95,32 @@ TEST_F(Movement, ATreeTurnsAsideAPlayerWhoWalksIntoItWhereAFlatFaceHoldsHim) {
         Step();
     }
 }
+
+/// Each shipped world as it is.
+class ShippedWorlds : public WorldTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ShippedWorlds, EveryTreeStandsOnARoundTrunk) {
+    constexpr std::string_view kTrees[] = {"tree",       "pine",         "poplar",      "willow",
+                                           "apple_tree", "blossom_tree", "autumn_tree", "palm"};
+    const int world = GetParam();
+    EditSave([world](GameDatas& datas) {
+        datas.currentMapIndex = datas.highestMapUnlocked = world;
+        datas.progressionLevel = world + 1;
+    });
+    Boot();
+    int trees = 0;
+    for (const Ref<ModelRenderer>& renderer : World::Get().FindAll<ModelRenderer>(Inactive::Include)) {
+        if (!renderer->model() || std::ranges::find(kTrees, renderer->model()->Name()) == std::end(kTrees))
+            continue;
+        ++trees;
+        const SceneObject& tree = *renderer->GetObject().Parent();
+        EXPECT_TRUE(tree.GetComponent<CapsuleCollider>()) << tree.Name();
+        EXPECT_FALSE(tree.GetComponent<BoxCollider>()) << tree.Name();
+    }
+    EXPECT_GE(trees, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(MeadowAndHarbour, ShippedWorlds, testing::Values(0, 1));
 
 TEST_F(Movement, NoResolverLetsABodyOffTheGround) {
     const struct {
