@@ -19,42 +19,81 @@ namespace {
 /// Real seconds that a copy of the game plays on, at most, once it has done the missions that it was to do.
 constexpr double kLongestExtra = 1.5;
 constexpr size_t kLargestSave = 1 << 24;
-/// Missions whose save a kill may catch under way: the last one claimed.
-constexpr int kMostMissionsInTheAir = 1;
 /// One kill in so many may come before the world stands.
 constexpr uint64_t kOneInStartUps = 4;
 
 using Json = nlohmann::json;
 
-/// What the running game holds that a save keeps: the missions' milestones and the saved balances, by name.
+/// Tells one save's text from another's; the same in the parent as in the child.
+std::string Fingerprint(std::string_view text) {
+    uint64_t hash = 0xCBF29CE484222325;
+    for (const char byte : text)
+        hash = (hash ^ uint8_t(byte)) * 0x100000001B3;
+    return fmt::format("{:016x}", hash);
+}
+
+/// How far a bought thing has come: nothing paid, paid and under renovation, in place.
+int64_t Standing(const Json& state) {
+    switch (UnlockableState(state.get<int>())) {
+    case UnlockableState::Renovation:
+        return 1;
+    case UnlockableState::Unlocked:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+/// What a save's text keeps that the player earned, by name: the missions' milestones, the balances, each station's
+/// standing and level, and the upgrades' levels.
+Json HoldingsOf(const Json& save) {
+    const auto table = [](const Json& dictionary, const auto& nameOf, const auto& valueOf) {
+        Json named = Json::object();
+        for (size_t i = 0; i < dictionary.at("keys").size(); ++i)
+            named[nameOf(dictionary["keys"][i])] = valueOf(dictionary.at("values").at(i));
+        return named;
+    };
+    const auto itself = [](const Json& value) { return value; };
+    const auto text = [](const Json& key) { return key.is_string() ? key.get<std::string>() : key.dump(); };
+    const Json& records = save.at("unlockableSavedInfosDictionary");
+    return {{"milestones", table(save.at("taskSavesDictionary"), text, itself)},
+            {"balances", table(save.at("currencies"), text, itself)},
+            {"stations", table(records, text, [](const Json& record) { return Standing(record.at("m_state")); })},
+            {"levels", table(records, text, [](const Json& record) { return record.at("m_currentLevel"); })},
+            {"upgrades", table(save.at("upgradeLevels"), text, itself)}};
+}
+
+/// What the running game holds that a save keeps. Only the missions' own milestones count, and only the balances that
+/// are saved: the others start afresh with each run.
 Json Holdings() {
     const GameDatas& datas = GameDatas::current();
+    Json holdings = HoldingsOf(Json::parse(GameDatas::DatasToJson(&datas).value_or("{}")));
     Json milestones = Json::object();
     for (const Ref<MissionLibrairy>& library : MainQuestManager::Instance()->questLibrairies())
         milestones[library->Name()] = datas.OnMilestoneRead(library->Name());
+    holdings["milestones"] = milestones;
     Json balances = Json::object();
     for (const CurrencyType type : EnumValues<CurrencyType>()) {
         const Ref<Currency> currency = GameAssets::current().currencies.ValueOr(type);
         if (currency && currency->isSaved)
             balances[std::to_string(int(type))] = datas.currencies.ValueOr(type);
     }
-    return {{"milestones", milestones}, {"balances", balances}};
+    holdings["balances"] = balances;
+    return holdings;
 }
 
-/// The same, as the save file has it, read apart from the game; nothing if there is no file.
-std::optional<Json> SavedHoldings(const std::filesystem::path& path) {
+/// The save file as it stands: its holdings and its fingerprint; nothing if there is no file.
+struct SavedFile {
+    Json holdings;
+    std::string fingerprint;
+};
+
+std::optional<SavedFile> ReadSave(const std::filesystem::path& path) {
     const std::optional<std::string> bytes = Files::Read(path, kLargestSave);
     if (!bytes)
         return std::nullopt;
-    const Json save = Json::parse(Nrbf::UnwrapString(*bytes));
-    const auto table = [](const Json& dictionary, const auto& nameOf) {
-        Json named = Json::object();
-        for (size_t i = 0; i < dictionary.at("keys").size(); ++i)
-            named[nameOf(dictionary["keys"][i])] = dictionary.at("values").at(i);
-        return named;
-    };
-    return Json{{"milestones", table(save.at("taskSavesDictionary"), [](const Json& key) { return key; })},
-                {"balances", table(save.at("currencies"), [](const Json& key) { return key.dump(); })}};
+    const std::string text = Nrbf::UnwrapString(*bytes);
+    return SavedFile{HoldingsOf(Json::parse(text)), Fingerprint(text)};
 }
 
 /// A milestone of -1 is a library finished.
@@ -62,23 +101,26 @@ int64_t Rank(int64_t milestone) {
     return milestone < 0 ? INT64_MAX : milestone;
 }
 
-/// What the restart lost of what the file held, told line by line.
+/// What the restart lost of what the file held, told line by line. The missions and balances are those that the game
+/// holds; every station and upgrade of the file must come back.
 int CountLosses(const Json& saved, const Json& restored) {
     int losses = 0;
-    for (const auto& [name, milestone] : restored.at("milestones").items()) {
-        const int64_t before = saved["milestones"].value(name, int64_t(0));
-        if (Rank(milestone.get<int64_t>()) < Rank(before)) {
-            fmt::print("    the missions of {} went back from {} to {}\n", name, before, milestone.get<int64_t>());
-            ++losses;
+    const auto compare = [&](const char* table, const char* what, const Json& names, auto rank) {
+        for (const auto& [name, value] : names.items()) {
+            const int64_t before = rank(saved[table].value(name, int64_t(0)));
+            const int64_t after = rank(restored[table].value(name, int64_t(-1)));
+            if (after < before) {
+                fmt::print("    {} {} went back from {} to {}\n", what, name, before, after);
+                ++losses;
+            }
         }
-    }
-    for (const auto& [type, balance] : restored.at("balances").items()) {
-        const uint64_t before = saved["balances"].value(type, uint64_t(0));
-        if (balance.get<uint64_t>() < before) {
-            fmt::print("    currency {} went back from {} to {}\n", type, before, balance.get<uint64_t>());
-            ++losses;
-        }
-    }
+    };
+    const auto plain = [](int64_t value) { return value; };
+    compare("milestones", "the missions of", restored.at("milestones"), Rank);
+    compare("balances", "currency", restored.at("balances"), plain);
+    compare("stations", "the station", saved.at("stations"), plain);
+    compare("levels", "the level of", saved.at("levels"), plain);
+    compare("upgrades", "the upgrade", saved.at("upgrades"), plain);
     return losses;
 }
 
@@ -136,7 +178,14 @@ private:
         int exitCode = EXIT_FAILURE;
         try {
             PlayOptions options;
+            bool isWatchingSaves = false;
             options.onProgress = [&](int missions, int total) {
+                // Every save that the game hands to the disk is told, so that the parent knows which claims came
+                // before the one that it finds there.
+                if (!std::exchange(isWatchingSaves, true))
+                    GameDatas::onAfterSave.AddStatic([&tell] {
+                        tell({{"saved", Fingerprint(GameDatas::DatasToJson(&GameDatas::current()).value_or(""))}});
+                    });
                 tell({{"missions", missions},
                       {"total", total},
                       {"holdings", Holdings()},
@@ -190,11 +239,13 @@ Report Kills(Session& session, int kills) {
     // Spread over the whole game once its size is known; -1 for a kill that may come during start-up.
     std::vector<int> moments{-1};
     int claimed = 0;
+    // The missions that the last save on the disk had when it was handed over: no restart may lose them.
+    int kept = 0;
     int missionsLost = 0;
-    int mostLostAtOnce = 0;
+    int missionsInTheAir = 0;
     int savedLost = 0;
     int errors = 0;
-    std::optional<Json> saved;
+    std::optional<SavedFile> saved;
     for (int round = 0;; ++round) {
         const bool isLast = round == kills;
         Run run(session);
@@ -206,13 +257,11 @@ Report Kills(Session& session, int kills) {
         const auto first = std::ranges::find_if(lines, [](const Json& line) { return line.contains("missions"); });
         if (first != lines.end()) {
             const int restored = first->at("missions");
-            if (restored < claimed)
-                fmt::print("    {} missions were done before the kill, and {} after\n", claimed, restored);
-            // A claim in the last moments before the kill may still wait for its reward to land, or for the disk.
-            missionsLost += std::max(0, claimed - restored);
-            mostLostAtOnce = std::max(mostLostAtOnce, claimed - restored);
+            if (restored < kept)
+                fmt::print("    {} missions were saved before the kill, and {} came back\n", kept, restored);
+            missionsLost += std::max(0, kept - restored);
             if (saved)
-                savedLost += CountLosses(*saved, first->at("holdings"));
+                savedLost += CountLosses(saved->holdings, first->at("holdings"));
             if (moments.size() == 1) {
                 std::uniform_int_distribution<int> mission(0, first->at("total").get<int>() - 1);
                 for (int i = 1; i < kills; ++i)
@@ -230,18 +279,28 @@ Report Kills(Session& session, int kills) {
                 errors = std::max(errors, line["errors"].get<int>());
             }
         }
-        fmt::print("run {:2}: {:3} missions done when it {}\n", round, claimed, hasEnded ? "ended" : "was killed");
         if (isLast || hasEnded) {
+            fmt::print("run {:2}: {:3} missions done when it ended\n", round, claimed);
             Json figures = !lines.empty() && lines.back().contains("report") ? lines.back()["report"] : Json::object();
             figures["kills"] = round;
             figures["missions_lost"] = missionsLost;
+            figures["missions_in_the_air"] = missionsInTheAir;
             figures["saved_values_lost"] = savedLost;
             figures["save_bytes"] = std::filesystem::file_size(savePath);
-            const bool isSound =
-                run.ExitedWell() && mostLostAtOnce <= kMostMissionsInTheAir && savedLost == 0 && errors == 0;
+            const bool isSound = run.ExitedWell() && missionsLost == 0 && savedLost == 0 && errors == 0;
             return {nlohmann::ordered_json::parse(figures.dump()), isSound};
         }
-        saved = SavedHoldings(savePath);
+        saved = ReadSave(savePath);
+        // The claims told before the save that the disk holds must all come back; those after it were in the air.
+        int done = 0;
+        for (const Json& line : lines) {
+            if (line.contains("missions"))
+                done = line["missions"].get<int>();
+            else if (saved && line.value("saved", "") == saved->fingerprint)
+                kept = std::max(kept, done);
+        }
+        missionsInTheAir += claimed - kept;
+        fmt::print("run {:2}: {:3} missions done when it was killed, {} of them on the disk\n", round, claimed, kept);
     }
 }
 
