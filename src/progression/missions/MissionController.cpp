@@ -1,5 +1,7 @@
 #include "progression/missions/MissionController.h"
 
+#include "core/economy/Currency.h"
+#include "core/economy/StructureInterfaces.h"
 #include "core/loading/ApplicationManager.h"
 #include "core/save/GameDatas.h"
 #include "core/settings/GameConfig.h"
@@ -15,6 +17,20 @@
 #include "world/missions/MissionTarget.h"
 
 namespace Zorvik {
+namespace {
+
+/// Longer than any chain of production.
+constexpr size_t kLongestLead = 6;
+
+constexpr MissionAttributes kPointers =
+    MissionAttributes::Arrow | MissionAttributes::Line | MissionAttributes::Selector;
+
+/// The station that a target belongs to; null if it stands alone.
+const Component* StationOf(const MissionTarget& target) {
+    return target.GetComponentInParent<IBuildableStructure>().As<Component>().Get();
+}
+
+} // namespace
 
 SingleCurrenyNeededForMission::SingleCurrenyNeededForMission(MissionController& owner, CurrencyType type,
                                                              SharedCosts need, uint64_t currentAmount)
@@ -170,6 +186,7 @@ void MissionController::SelectNewTarget() {
         return;
     DropTarget();
     HidePointers();
+    DropLead();
     m_currencyNeedValidated = NullableBool::NULL_;
     PickTarget();
     onNewTargetSelected();
@@ -178,18 +195,35 @@ void MissionController::SelectNewTarget() {
 void MissionController::OnAnyTargetEnable(MissionTarget& target) {
     if (missionEvent && !m_currentTarget && target.verbType == Info().verb && Info().ContextPredicate(target.context))
         SelectNewTarget();
+    else if (missionEvent && m_currentTarget && m_pointers != MissionAttributes::None)
+        // A nearer source, or the first one.
+        CheckLead();
 }
 
 void MissionController::PickTarget() {
     m_currentTarget = Info().GetNearestTarget();
     SetCurrencyNeedValidated(InitCurrencyNeedForTarget());
-    if (m_currentTarget)
+    if (m_currentTarget) {
         m_currentTarget->onTargetDisable.Add(this, &MissionController::SelectNewTarget);
+        m_currentTarget->onCurrencyNeedChanged.Add(this, &MissionController::OnTargetNeedChanged);
+    }
 }
 
 void MissionController::DropTarget() {
-    if (const Ref<MissionTarget> target = std::exchange(m_currentTarget, nullptr))
+    if (const Ref<MissionTarget> target = std::exchange(m_currentTarget, nullptr)) {
         target->onTargetDisable.Remove(this, &MissionController::SelectNewTarget);
+        target->onCurrencyNeedChanged.Remove(this, &MissionController::OnTargetNeedChanged);
+    }
+}
+
+void MissionController::OnTargetNeedChanged() {
+    if (!missionEvent || !m_currentTarget)
+        return;
+    HidePointers();
+    DropLead();
+    m_currencyNeedValidated = NullableBool::NULL_;
+    SetCurrencyNeedValidated(InitCurrencyNeedForTarget());
+    onNewTargetSelected();
 }
 
 MissionController::NullableBool MissionController::InitCurrencyNeedForTarget() {
@@ -203,7 +237,7 @@ MissionController::NullableBool MissionController::InitCurrencyNeedForTarget() {
 
     for (const auto& [type, amount] : *m_currentTarget->currencyNeed) {
         auto need = std::make_unique<SingleCurrenyNeededForMission>(*this, type, m_currentTarget->currencyNeed,
-                                                                    GameDatas::current().currencies.ValueOr(type));
+                                                                    HeldByPlayer(type));
         need->onCurrentAmountChanged.Add(this, &MissionController::OnMissionCurrencyNeedChanged);
         currentCurrencyNeeds.push_back(std::move(need));
     }
@@ -235,15 +269,9 @@ void MissionController::PlayMissionAttributes(MissionAttributes attributes, bool
     if (!m_currentTarget)
         return;
     const auto wants = [attributes](MissionAttributes kind) { return HasAnyFlag(attributes, kind); };
-    const Ref<Transform> target = m_currentTarget->GetTransform();
-    TaskManager& guide = *TaskManager::Instance();
-
-    if (wants(MissionAttributes::Arrow))
-        // The arrow at the farmer takes over while the target is out of view, or hidden by the interface.
-        m_currentArrow = guide.CreateArrow(target, MissionManager::PlayerTransform(), true, true);
-    if (wants(MissionAttributes::Line | MissionAttributes::Selector))
-        guide.DirectionalLineShow(target, MissionManager::PlayerTransform(), wants(MissionAttributes::Line),
-                                  wants(MissionAttributes::Selector));
+    m_pointers = attributes & kPointers;
+    FollowLead(true);
+    ShowPointers();
     if (wants(MissionAttributes::Camera) && firstTimeForMission)
         CallOrAwaitPopup(&MissionController::FocusCamera);
     if (wants(MissionAttributes::ShowUpgradeHelper | MissionAttributes::ShowUpgradePlayer) &&
@@ -251,8 +279,114 @@ void MissionController::PlayMissionAttributes(MissionAttributes attributes, bool
         Log::Debug("show hand sequence subscribe on window closed");
 }
 
+void MissionController::ShowPointers() {
+    const Ref<MissionTarget> lead = LeadTarget();
+    if (!lead)
+        return;
+    const auto wants = [this](MissionAttributes kind) { return HasAnyFlag(m_pointers, kind); };
+    const Ref<Transform> target = lead->GetTransform();
+    TaskManager& guide = *TaskManager::Instance();
+    if (wants(MissionAttributes::Arrow))
+        // The arrow at the farmer takes over while the target is out of view, or hidden by the interface.
+        m_currentArrow = guide.CreateArrow(target, MissionManager::PlayerTransform(), true, true);
+    if (wants(MissionAttributes::Line | MissionAttributes::Selector))
+        guide.DirectionalLineShow(target, MissionManager::PlayerTransform(), wants(MissionAttributes::Line),
+                                  wants(MissionAttributes::Selector));
+}
+
+void MissionController::FollowLead(bool isNewGuidance) {
+    m_nextPath.clear();
+    m_nextGoods.clear();
+    Ref<MissionTarget> lead = m_currentTarget;
+    while (lead && m_nextPath.size() < kLongestLead) {
+        const Ref<MissionTarget> next = NextStep(*lead, m_nextGoods);
+        if (!next || next == m_currentTarget || Contains(m_nextPath, next))
+            break;
+        m_nextPath.push_back(next);
+        lead = next;
+    }
+    if (!isNewGuidance && m_nextPath == m_leadPath && m_nextGoods == m_leadGoods)
+        return;
+
+    const Ref<MissionTarget> previous = LeadTarget();
+    DropLead();
+    std::swap(m_leadPath, m_nextPath);
+    std::swap(m_leadGoods, m_nextGoods);
+    m_leadTarget = m_leadPath.empty() ? nullptr : m_leadPath.back();
+    for (const Ref<MissionTarget>& place : m_leadPath) {
+        place->onTargetDisable.Add(this, &MissionController::CheckLead);
+        place->onCurrencyNeedChanged.Add(this, &MissionController::CheckLead);
+    }
+    for (const CurrencyType good : m_leadGoods) {
+        auto need = std::make_unique<SingleCurrenyNeededForMission>(*this, good, m_currentTarget->currencyNeed,
+                                                                    HeldByPlayer(good));
+        need->onCurrentAmountChanged.Add(this, &MissionController::CheckLead);
+        m_leadNeeds.push_back(std::move(need));
+    }
+    if (!isNewGuidance && LeadTarget() != previous) {
+        HidePointers();
+        ShowPointers();
+    }
+}
+
+Ref<MissionTarget> MissionController::NextStep(const MissionTarget& place, std::vector<CurrencyType>& goods) const {
+    MissionManager& missions = *MissionManager::Instance();
+    const Vec3 feet = MissionManager::PlayerTransform()->Position();
+    const auto sourceOf = [&](CurrencyType good) {
+        const CurrencyContext wanted(good);
+        const auto gives = [&](const MissionTarget& source) {
+            return &source != &place && wanted.IsContextMatching(source.context);
+        };
+        return missions.GetNearestMissionTarget(VerbType::Get, ContextType::Currency, gives, feet);
+    };
+    const auto lacks = [&](CurrencyType good, uint64_t amount) {
+        if (!Contains(goods, good))
+            goods.push_back(good);
+        return HeldByPlayer(Currency::Resolve(good)) < amount;
+    };
+
+    // Where a good is handed over, it must be carried there.
+    const auto* taken =
+        place.verbType == VerbType::Spend ? place.context.GetCurrentContext<CurrencyContext>() : nullptr;
+    if (!place.currencyNeed || place.currencyNeed->empty())
+        return taken && lacks(taken->currencyType, 1) ? sourceOf(taken->currencyType) : nullptr;
+    for (const auto& [good, amount] : *place.currencyNeed) {
+        if (lacks(good, amount))
+            return sourceOf(good);
+    }
+    // All at hand: a station that waits for a good takes it at its own input.
+    const Component* station = StationOf(place);
+    if (place.verbType != VerbType::Get || place.context.contextType != ContextType::Currency || !station)
+        return nullptr;
+    for (const auto& [good, amount] : *place.currencyNeed) {
+        const CurrencyContext wanted(good);
+        const auto takes = [&](const MissionTarget& input) {
+            return StationOf(input) == station && wanted.IsContextMatching(input.context);
+        };
+        if (Ref<MissionTarget> input = missions.GetNearestMissionTarget(VerbType::Spend, ContextType::Currency, takes,
+                                                                        place.GetTransform().Position()))
+            return input;
+    }
+    return nullptr;
+}
+
+void MissionController::DropLead() {
+    for (const Ref<MissionTarget>& place : m_leadPath) {
+        if (place) {
+            place->onTargetDisable.Remove(this, &MissionController::CheckLead);
+            place->onCurrencyNeedChanged.Remove(this, &MissionController::CheckLead);
+        }
+    }
+    m_leadPath.clear();
+    m_leadGoods.clear();
+    m_leadNeeds.clear();
+    m_leadTarget = nullptr;
+}
+
 void MissionController::ClearAttributes() {
     HidePointers();
+    DropLead();
+    m_pointers = MissionAttributes::None;
     TaskManager::Instance()->ClearAllUITutorial();
     TaskManager::Instance()->HideModal();
     CancelUIHand();
@@ -295,8 +429,8 @@ void MissionController::PlayPendingDialog() {
 }
 
 void MissionController::FocusCamera() {
-    if (m_currentTarget) {
-        const Ref<Transform> target = m_currentTarget->GetTransform();
+    if (const Ref<MissionTarget> lead = LeadTarget()) {
+        const Ref<Transform> target = lead->GetTransform();
         CameraManager::Instance()->AddTargetToTargetsQueue(
             {target, CameraTarget::kFocusWeight, settings.focusCameraDuration()});
     }

@@ -66,6 +66,9 @@ public:
     void SetCurrent(uint64_t value);
     uint64_t TargetValue() const { return m_targetValue; }
     Ref<MissionTarget> CurrentTarget() const { return m_currentTarget; }
+    /// Where the guidance shows: the target, or while it cannot serve, the step that can. That is where a good it
+    /// lacks comes from, or the station's own input for a good that it waits for.
+    Ref<MissionTarget> LeadTarget() const { return m_leadTarget ? m_leadTarget : m_currentTarget; }
     void UpdateEventCount(uint64_t amount) override { SetCurrent(m_current + amount); }
     bool HasMissionEvent() const override { return missionEvent != nullptr; }
     bool CurrencyNeedValidated() const { return m_currencyNeedValidated == NullableBool::TRUE; }
@@ -107,6 +110,16 @@ private:
     void OnAnyTargetEnable(MissionTarget& target);
     void PickTarget();
     void DropTarget();
+    /// The target asks for something else now.
+    void OnTargetNeedChanged();
+
+    /// Follows the chain of steps from the target; moves the pointers when its end moves, unless they are new.
+    void FollowLead(bool isNewGuidance);
+    /// Something on the way changed.
+    void CheckLead() { FollowLead(false); }
+    /// The place to go before `place` can serve; null if it can, or if nothing can help it.
+    Ref<MissionTarget> NextStep(const MissionTarget& place, std::vector<CurrencyType>& goods) const;
+    void DropLead();
 
     NullableBool InitCurrencyNeedForTarget();
     NullableBool TryValidateCurrencyNeed() const;
@@ -115,6 +128,7 @@ private:
 
     void PlayMissionAttributes(MissionAttributes attributes, bool firstTimeForMission);
     void ClearAttributes();
+    void ShowPointers();
     void HidePointers();
     /// Shows the HUD's upgrade button. The first time, a hand leads to it and on to the target, with all else veiled.
     void ShowUIHand();
@@ -133,6 +147,16 @@ private:
     std::shared_ptr<Sequence> m_task;
     bool m_isRunning = false;
     Ref<MissionTarget> m_currentTarget;
+    /// The end of the chain of steps, when it is not the target; the places on the way, and the goods that they need.
+    Ref<MissionTarget> m_leadTarget;
+    std::vector<Ref<MissionTarget>> m_leadPath;
+    std::vector<CurrencyType> m_leadGoods;
+    std::vector<Ref<MissionTarget>> m_nextPath;
+    std::vector<CurrencyType> m_nextGoods;
+    /// Follow what the player has of those goods.
+    std::vector<std::unique_ptr<SingleCurrenyNeededForMission>> m_leadNeeds;
+    /// The pointers that the guidance plays now.
+    MissionAttributes m_pointers = MissionAttributes::None;
     Ref<ArrowInstance> m_currentArrow;
     /// The popup whose closing is awaited.
     Ref<AUIPopup> m_activePopup;

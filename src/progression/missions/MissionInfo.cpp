@@ -27,7 +27,8 @@ uint64_t LevelOf(const std::string& key) {
     return record ? record->CurrentLevel() : 0;
 }
 
-/// Seed bags and cows are not in the inventory: one is carried, the other led.
+} // namespace
+
 uint64_t HeldByPlayer(CurrencyType type) {
     if (type == CurrencyType::Seed)
         return Map::Current()->playerEntity->Stack()->IsCarrying(type);
@@ -35,8 +36,6 @@ uint64_t HeldByPlayer(CurrencyType type) {
         return bool(Map::Current()->playerEntity->Stack()->FollowingEntity());
     return GameDatas::current().currencies.ValueOr(type);
 }
-
-} // namespace
 
 void MissionReward::Describe(Fields& fields) {
     fields("currencyRewards", currencyRewards);

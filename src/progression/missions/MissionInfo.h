@@ -12,6 +12,9 @@ class DialogueData;
 class MissionTarget;
 class Sprite;
 
+/// What the player has of a currency. Seed bags and cows are not in the inventory: one is carried, the other led.
+uint64_t HeldByPlayer(CurrencyType type);
+
 /// What counts as done before the mission starts.
 enum class MissionType {
     /// Nothing.

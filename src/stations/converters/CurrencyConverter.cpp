@@ -14,6 +14,7 @@
 #include "world/handover/CurrencyStockerInteractable.h"
 #include "world/handover/SlotInteractables.h"
 #include "world/interaction/InteractableManager.h"
+#include "world/missions/MissionTarget.h"
 #include "world/slots/CurrencySlotManager.h"
 
 namespace Zorvik {
@@ -27,6 +28,7 @@ void CurrencyConverter::Describe(Fields& fields) {
     fields.Required("m_slotManager", m_slotManager);
     fields.Required("m_currencyStockerInteractable", m_currencyStockerInteractable);
     fields.Required("m_takeCurrencyFromSlotInteractable", m_takeCurrencyFromSlotInteractable);
+    fields("m_outputTarget", m_outputTarget);
     fields("m_visuals", m_visuals);
     fields.Required("m_converterUI", m_converterUI);
     fields.Required("m_buildTarget", m_buildTarget);
@@ -145,6 +147,7 @@ void CurrencyConverter::OnInitDone() {
 }
 
 void CurrencyConverter::OnUpdate() {
+    ShowWhatIsWanted();
     if (!IsAbleToConvert())
         return;
     m_converterUI->ShowGauge();
@@ -233,6 +236,29 @@ void CurrencyConverter::PlayConvertingEffects() const {
 
 void CurrencyConverter::StopConvertingEffects() const {
     StopAll(m_convertingParticleSystems);
+}
+
+void CurrencyConverter::ShowWhatIsWanted() {
+    if (!m_outputTarget)
+        return;
+    uint32_t shortInputs = 0;
+    const bool isIdle = m_isInit && m_currentConversionProgression == 0 && m_slotManager->IsEmpty();
+    for (size_t i = 0; isIdle && i < std::min<size_t>(structureUpgrade.inputList.size(), 32); ++i) {
+        const CurrencyType type = structureUpgrade.inputList[i];
+        if (m_currencyStockerInteractable->GetAmountOfCurrencyInStock(type) < GetRequiredInputCurrencyAmount(type))
+            shortInputs |= 1u << i;
+    }
+    if (shortInputs == std::exchange(m_shortInputs, shortInputs))
+        return;
+    if (shortInputs == 0)
+        return m_outputTarget->SetCurrencyNeed(nullptr);
+    // Some of each is enough to set it going.
+    auto wanted = std::make_shared<CurrencyTable>();
+    for (size_t i = 0; i < structureUpgrade.inputList.size(); ++i) {
+        if (shortInputs & (1u << i))
+            (*wanted)[structureUpgrade.inputList[i]] = 1;
+    }
+    m_outputTarget->SetCurrencyNeed(std::move(wanted));
 }
 
 void CurrencyConverter::IncrementElectricityProduction(CurrencyType type) const {

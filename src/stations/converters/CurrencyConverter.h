@@ -12,6 +12,7 @@ class CurrencyConverterVisual;
 class CurrencySlotManager;
 class CurrencyStockerInteractable;
 class ElectricityStructure;
+class MissionTarget;
 class ParticleSystem;
 class SoundInfo;
 class TakeCurrencyFromSlotInteractable;
@@ -89,6 +90,8 @@ protected:
     CurrencyInstance CreateItem(CurrencyType type, Vec3 position) const;
     void PlayConvertingEffects() const;
     void StopConvertingEffects() const;
+    /// While nothing is made or waits to be taken, the product's target asks for the inputs that are short.
+    void ShowWhatIsWanted();
 
     Ref<CurrencySlotManager> m_slotManager;
     Ref<Zorvik::CurrencyStockerInteractable> m_currencyStockerInteractable;
@@ -107,6 +110,9 @@ private:
     void OnElectricityEnd(bool cancel);
 
     Ref<Zorvik::TakeCurrencyFromSlotInteractable> m_takeCurrencyFromSlotInteractable;
+    Ref<MissionTarget> m_outputTarget;
+    /// One bit for each input of the level's list that is short, as last shown.
+    uint32_t m_shortInputs = 0;
     /// One per level.
     std::vector<Ref<CurrencyConverterVisual>> m_visuals;
     Ref<Transform> m_buildTarget;

@@ -8,6 +8,7 @@
 #include "stations/common/StationEffects.h"
 #include "stations/fields/Field.h"
 #include "world/interaction/TimeInteractionZone.h"
+#include "world/missions/MissionTarget.h"
 
 namespace Zorvik {
 namespace {
@@ -23,6 +24,7 @@ void FieldsManager::Describe(Fields& fields) {
     fields("m_upgradeParticles", m_upgradeParticles);
     fields("m_sowSound", m_sowSound);
     fields("m_ripeSound", m_ripeSound);
+    fields("m_harvestTarget", m_harvestTarget);
     fields.Required("timeInteractionZone", timeInteractionZone);
 }
 
@@ -37,6 +39,7 @@ void FieldsManager::Check(ContentCheck& check) {
 }
 
 void FieldsManager::OnCreate() {
+    m_seedWanted = std::make_shared<CurrencyTable>(CurrencyTable{{CurrencyType::Seed, 1}});
     for (const Ref<Field>& field : m_allFields)
         field->onFieldUpdated.Add(this, &FieldsManager::GatherPatches);
 }
@@ -50,6 +53,12 @@ void FieldsManager::GatherPatches() {
     }
     if (!hadRipePatch && !grownPatches().empty())
         PlayWithinEarshot(m_ripeSound, GetTransform());
+    ShowWhetherBare(grownPatches().empty() && plantedPatches().empty());
+}
+
+void FieldsManager::ShowWhetherBare(bool isBare) const {
+    if (m_harvestTarget)
+        m_harvestTarget->SetCurrencyNeed(isBare ? m_seedWanted : nullptr);
 }
 
 void FieldsManager::PlantAllSeeds() const {
@@ -57,6 +66,8 @@ void FieldsManager::PlantAllSeeds() const {
         if (field->GetObject().IsActiveInHierarchy())
             field->PlantSeeds();
     }
+    // The patches are tilled one by one, a moment later.
+    ShowWhetherBare(false);
     PlayWithinEarshot(m_sowSound, GetTransform());
 }
 

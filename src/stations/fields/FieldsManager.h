@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/economy/CurrencyTable.h"
 #include "core/economy/StructureInterfaces.h"
 #include "core/economy/StructuresUpgrades.h"
 #include "stations/fields/PlantingPatch.h"
@@ -7,6 +8,7 @@
 namespace Zorvik {
 
 class Field;
+class MissionTarget;
 class ParticleSystem;
 class SoundInfo;
 class TimeInteractionZone;
@@ -45,6 +47,8 @@ private:
     void SetLevel(uint64_t level);
     void InitFieldAtLevel(int index);
     void GatherPatches();
+    /// A field that lies bare gives nothing until seed is brought: its harvest's target says so.
+    void ShowWhetherBare(bool isBare) const;
 
     /// One per level, in order.
     std::vector<Ref<Field>> m_allFields;
@@ -54,6 +58,8 @@ private:
     Ref<SoundInfo> m_sowSound;
     /// When the first patch ripens.
     Ref<SoundInfo> m_ripeSound;
+    Ref<MissionTarget> m_harvestTarget;
+    SharedCosts m_seedWanted;
 };
 
 /// Grows wheat.

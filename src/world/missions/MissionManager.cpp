@@ -47,15 +47,24 @@ bool MissionManager::RemoveMissionTarget(MissionTarget& target) {
 
 Ref<MissionTarget> MissionManager::GetNearestMissionTarget(VerbType verb, ContextType contextType,
                                                            const MissionEvent::Predicate& fits) const {
+    if (!m_missionTargetDictionary.Contains(TargetKey(verb, contextType)))
+        return {};
+    const auto fitsTarget = [&fits](const MissionTarget& target) { return fits(target.context); };
+    return GetNearestMissionTarget(verb, contextType, fitsTarget, PlayerTransform()->Position());
+}
+
+Ref<MissionTarget> MissionManager::GetNearestMissionTarget(VerbType verb, ContextType contextType,
+                                                           const std::function<bool(const MissionTarget&)>& fits,
+                                                           Vec3 place) const {
     const auto* targets = m_missionTargetDictionary.Find(TargetKey(verb, contextType));
     if (!targets)
         return {};
     Ref<MissionTarget> nearest;
     float nearestDistance = 0;
     for (const Ref<MissionTarget>& target : *targets) {
-        if (!target || target->GetObject().IsBeingDestroyed() || !fits(target->context))
+        if (!target || target->GetObject().IsBeingDestroyed() || !fits(*target))
             continue;
-        const float distance = SqrLength(target->GetTransform().Position() - PlayerTransform()->Position());
+        const float distance = SqrLength(target->GetTransform().Position() - place);
         if (!nearest || distance < nearestDistance) {
             nearest = target;
             nearestDistance = distance;

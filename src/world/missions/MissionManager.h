@@ -22,6 +22,9 @@ public:
     /// Of the targets whose context `fits` the mission, the nearest to the player; the older of two as near.
     Ref<MissionTarget> GetNearestMissionTarget(VerbType verb, ContextType contextType,
                                                const MissionEvent::Predicate& fits) const;
+    /// Of the targets that pass `fits`, the nearest to a place; the older of two as near.
+    Ref<MissionTarget> GetNearestMissionTarget(VerbType verb, ContextType contextType,
+                                               const std::function<bool(const MissionTarget&)>& fits, Vec3 place) const;
 
     static inline MissionEvent onCurrencyGot{ContextType::Currency};
     static inline MissionEvent onCurrencySpent{ContextType::Currency};

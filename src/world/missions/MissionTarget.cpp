@@ -35,6 +35,13 @@ void MissionTarget::ForceRemoveTarget() {
         onTargetDisable(*this);
 }
 
+void MissionTarget::SetCurrencyNeed(SharedCosts need) {
+    if (need == currencyNeed)
+        return;
+    currencyNeed = std::move(need);
+    onCurrencyNeedChanged(*this);
+}
+
 void MissionTarget::OnCreate() {
     if (m_initializationMethod == InitializationMethod::WholeLife)
         ForceTargetInitialization();

@@ -22,6 +22,8 @@ public:
     void ForceTargetInitialization();
     /// Unregisters now, if it is registered.
     void ForceRemoveTarget();
+    /// For a place whose need changes with what goes on there: a field that lies bare wants seed first.
+    void SetCurrencyNeed(SharedCosts need);
 
     InitializationMethod CurrentInitializationMethod() const { return m_initializationMethod; }
     void SetCurrentInitializationMethod(InitializationMethod method) { m_initializationMethod = method; }
@@ -29,6 +31,8 @@ public:
     static inline StaticEvent<MissionTarget&> onAnyTargetEnable;
     /// At the end of the frame in which it was disabled, or as it is destroyed.
     Event<MissionTarget&> onTargetDisable;
+    /// Its need was replaced.
+    Event<MissionTarget&> onCurrencyNeedChanged;
     VerbType verbType = VerbType::Get;
     GenericContext context;
     /// What the player must have to act here; may be null.
