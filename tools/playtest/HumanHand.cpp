@@ -7,12 +7,16 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "playtest/Survey.h"
+#include "progression/guidance/TaskManager.h"
 #include "progression/guidance/TaskTutorialUI.h"
 #include "progression/missions/MainQuestManager.h"
+#include "stations/fields/FieldsManager.h"
 #include "stations/selling/CashierPointInteractable.h"
 #include "stations/selling/MoneyStackInteractable.h"
 #include "stations/selling/SellingPoint.h"
+#include "stations/unlocking/CurrenciesUnlockerInteractable.h"
 #include "ui/buttons/ZorvikButton.h"
+#include "ui/windows/UIManager.h"
 #include "world/entities/Entity.h"
 #include "world/interaction/AInteractable.h"
 #include "world/interaction/APassiveInteractable.h"
@@ -58,6 +62,8 @@ constexpr double kGivesWay = 0.5;
 constexpr double kGoesRound = 3;
 /// How far ahead, in metres, a person steers round what he sees standing in his way.
 constexpr float kSeesAhead = 6;
+/// How far from where the guidance points a thing without a marking is taken for what it shows, in metres.
+constexpr float kThingReach = 2.5f;
 /// Seconds without progress that are worth telling.
 constexpr double kLongWithoutProgress = 40;
 /// Stands and hold-ups shorter than these are not told.
@@ -113,6 +119,54 @@ bool IsOfUse(const Eyes::Marking& marking) {
         });
     }
     return true;
+}
+
+/// Whether a pay zone takes anything that the player has.
+bool TakesWhatIsHeld(const CurrenciesUnlockerInteractable& payZone) {
+    const SharedCosts& costs = payZone.currentCurrenciesCosts();
+    return costs && std::ranges::any_of(*costs, [](const auto& cost) {
+               return cost.second > 0 && GameDatas::current().currencies.ValueOr(cost.first) > 0;
+           });
+}
+
+/// Whether what the guidance points at can be used now, or is at work on its own: what a person reads off the
+/// screen, from the station's forecast, its gauges and its crops. A place that it cannot tell is given the benefit.
+bool CanServe(Vec3 point) {
+    const Eyes::Marking marking = Eyes::MarkingNear(point, kPointedReach);
+    if (!marking.empty()) {
+        const SceneObject& object = marking.front().canvas->GetObject();
+        if (const Ref<CurrenciesUnlockerInteractable> payZone =
+                object.GetComponentInParent<CurrenciesUnlockerInteractable>())
+            return TakesWhatIsHeld(*payZone);
+        const Ref<FieldsManager> field = object.GetComponentInParent<FieldsManager>();
+        return IsOfUse(marking) || Eyes::GaugesShownAt(marking) > 0 || (field && !field->plantedPatches().empty());
+    }
+    Ref<AInteractable> nearest;
+    float nearestDistance = kThingReach;
+    for (const Ref<AInteractable>& thing : Survey::All<AInteractable>()) {
+        const Ref<InteractionZone>& zone = thing->interactionZone();
+        if (thing.As<APassiveInteractable>() || !zone || !zone->IsActiveAndEnabled())
+            continue;
+        if (const float distance = glm::length(Flatten(zone->GetTransform().Position() - point));
+            distance < nearestDistance) {
+            nearest = thing;
+            nearestDistance = distance;
+        }
+    }
+    return !nearest || nearest->EntityInteractPrediction(Survey::Player());
+}
+
+/// Whether the player is left to find his own way: a mission runs in the world, and nothing that is drawn shows a
+/// place that can serve it. A window or a pointing hand on the screen is guidance of its own.
+bool IsUnguided() {
+    const Ref<MissionController> quest = RunningQuest();
+    if (!quest || !quest->HasMissionEvent() || UIManager::Instance()->HaveAnActivePopup() ||
+        TaskManager::Instance()->IsUsingHand())
+        return false;
+    const Eyes::Guidance seen = Eyes::ReadGuidance();
+    if (seen.pointedAt)
+        return !CanServe(*seen.pointedAt);
+    return !seen.heading;
 }
 
 } // namespace
@@ -251,6 +305,8 @@ void HumanHand::Watch(double now) {
     }
     m_longestWithoutProgress = std::max(m_longestWithoutProgress, now - m_progressAt);
     if (m_aloneDepth > 0)
+        m_leaning += delta;
+    if (IsUnguided())
         m_unguided += delta;
 }
 
@@ -369,6 +425,7 @@ void HumanHand::Report(nlohmann::ordered_json& figures) const {
     figures["stood_idle_seconds"] = tenths(m_stoodIdle);
     figures["blocked_seconds"] = tenths(m_blocked);
     figures["unguided_seconds"] = tenths(m_unguided);
+    figures["farmhand_seconds"] = tenths(m_leaning);
     figures["longest_without_progress_seconds"] = tenths(m_longestWithoutProgress);
 }
 

@@ -105,7 +105,10 @@ private:
     int m_missedTaps = 0;
     double m_stoodIdle = 0;
     double m_blocked = 0;
+    /// Nothing drawn shows a place that can serve the mission.
     double m_unguided = 0;
+    /// It leans on the farmhand.
+    double m_leaning = 0;
     double m_longestWithoutProgress = 0;
 };
 
