@@ -312,8 +312,14 @@ FolderLock::FolderLock(const std::filesystem::path& folder, std::string_view sav
         }
     }
     try {
-        for (const fs::path& each : folders)
-            Lock(each);
+        // Every folder first: a copy that is refused leaves no lock file behind.
+        std::vector<std::pair<fs::path, bool>> held;
+        for (const fs::path& each : folders) {
+            if (const std::optional<bool> isLocked = LockFolder(each))
+                held.emplace_back(each, *isLocked);
+        }
+        for (const auto& [each, isLocked] : held)
+            LockFile(each, isLocked);
     } catch (const FileError&) {
         for (const int descriptor : m_descriptors)
             close(descriptor);
@@ -321,7 +327,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder, std::string_view sav
     }
 }
 
-void FolderLock::Lock(const std::filesystem::path& folder) {
+std::optional<bool> FolderLock::LockFolder(const std::filesystem::path& folder) {
     const int entries = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat identity {};
     if (entries < 0 || fstat(entries, &identity) != 0) {
@@ -335,18 +341,21 @@ void FolderLock::Lock(const std::filesystem::path& folder) {
     const std::pair<uint64_t, uint64_t> id{identity.st_dev, identity.st_ino};
     if (std::ranges::find(m_folders, id) != m_folders.end()) {
         close(entries);
-        return;
+        return std::nullopt;
     }
     // The folder's own lock holds while its lock file is deleted or replaced. Some network disks lock only files: there
     // the lock file does it alone.
-    const bool isFolderLocked = flock(entries, LOCK_EX | LOCK_NB) == 0;
-    if (!isFolderLocked && errno == EWOULDBLOCK) {
+    const bool isLocked = flock(entries, LOCK_EX | LOCK_NB) == 0;
+    if (!isLocked && errno == EWOULDBLOCK) {
         close(entries);
         throw FileError(fmt::format("{} is in use by another copy of the game", folder.string()));
     }
     m_descriptors.push_back(entries);
     m_folders.push_back(id);
+    return isLocked;
+}
 
+void FolderLock::LockFile(const std::filesystem::path& folder, bool isFolderLocked) {
     // The lock file keeps out the older copies of the game, which lock nothing else, and holds alone where a folder
     // cannot be locked. A link is never followed.
     const std::filesystem::path path = folder / kFileName;

@@ -78,8 +78,9 @@ public:
     static constexpr std::string_view kFileName = "lock";
 
 private:
-    /// Locks a folder and its lock file, unless this lock holds that folder already.
-    void Lock(const std::filesystem::path& folder);
+    /// Whether the folder itself could be locked; nothing if this lock holds it already.
+    std::optional<bool> LockFolder(const std::filesystem::path& folder);
+    void LockFile(const std::filesystem::path& folder, bool isFolderLocked);
 
     std::vector<int> m_descriptors;
     /// Of each folder held: its disk and its number there.

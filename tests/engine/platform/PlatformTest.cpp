@@ -95,11 +95,13 @@ TEST_F(PlatformTest, TerminationSignalsAskForAQuitEvenWhenRepeated) {
         std::raise(signal);
         EXPECT_TRUE(signals.WasReceived()) << strsignal(signal);
     }
-    // Whoever sends SIGQUIT wants the core dump that it gives.
+    // Whoever sends SIGQUIT wants the core dump that it gives, or whatever else it was set to give.
+    struct sigaction before {};
+    sigaction(SIGQUIT, nullptr, &before);
     const QuitSignals signals;
     struct sigaction quit {};
     sigaction(SIGQUIT, nullptr, &quit);
-    EXPECT_EQ(quit.sa_handler, SIG_DFL);
+    EXPECT_EQ(quit.sa_handler, before.sa_handler);
 }
 
 TEST_F(PlatformTest, AWriteToAClosedPipeFailsWithoutEndingTheGame) {
