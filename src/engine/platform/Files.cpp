@@ -175,7 +175,8 @@ std::filesystem::path MakeTemporaryFolder() {
 
 void WriteAtomically(const fs::path& linkOrPath, std::string_view bytes, const fs::path& previous) {
     const fs::path path = FollowLinks(linkOrPath);
-    const fs::path folder = CreateFolderOf(path);
+    // The folder that a link leads to is never made: it may be a drive that is not mounted.
+    const fs::path folder = path == linkOrPath ? CreateFolderOf(path) : path.parent_path();
     const fs::path draftPath = DraftOf(path, getpid());
     const fs::path previousDraft = previous.empty() ? fs::path() : DraftOf(previous, getpid());
     const Descriptor draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);

@@ -38,8 +38,9 @@ std::filesystem::path DefaultDataFolder();
 std::filesystem::path MakeTemporaryFolder();
 
 /// Replaces a file, creating its folders. After a crash or a FileError it holds the old bytes or the new, whole. A
-/// symbolic link stays one: the file it leads to is replaced. With `previous`, the old file, if any, is kept under that
-/// name just before the new one takes its place; at no moment is `path` missing.
+/// symbolic link stays one: the file it leads to is replaced, and a write fails if that file's folder is not there.
+/// With `previous`, the old file, if any, is kept under that name just before the new one takes its place; at no moment
+/// is `path` missing.
 void WriteAtomically(const std::filesystem::path& path, std::string_view bytes,
                      const std::filesystem::path& previous = {});
 

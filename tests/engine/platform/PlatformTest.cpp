@@ -38,6 +38,14 @@ TEST_F(PlatformTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNoLitter) {
     EXPECT_THROW(Files::WriteAtomically(path / "under a file", "x"), FileError);
 }
 
+TEST_F(PlatformTest, AWriteThroughALinkToAFolderThatIsGoneFailsAndMakesNothing) {
+    const std::filesystem::path link = m_dataFolder / "file";
+    std::filesystem::create_symlink(m_dataFolder / "drive" / "file", link);
+    EXPECT_THROW(Files::WriteAtomically(link, "x"), FileError);
+    EXPECT_FALSE(std::filesystem::exists(m_dataFolder / "drive"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
 TEST_F(PlatformTest, ReadingTellsAMissingFileFromOneThatCannotBeUsed) {
     Files::WriteAtomically(m_dataFolder / "large", "12345");
     mkfifo((m_dataFolder / "pipe").c_str(), 0600);
