@@ -125,7 +125,8 @@ int CountLosses(const Json& saved, const Json& restored) {
 }
 
 /// One copy of the game, played by the bot in a child process that tells the parent, one line of JSON each, how many
-/// missions are done and what it holds: first once its world stands, then at each mission.
+/// missions are done and what it holds, first once its world stands and then at each mission, and from then on the
+/// fingerprint of each save that it hands to the disk.
 class Run {
 public:
     explicit Run(Session& session) {
