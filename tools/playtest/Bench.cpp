@@ -2,9 +2,12 @@
 #include "core/economy/Currency.h"
 #include "core/economy/StructureInterfaces.h"
 #include "core/loading/ApplicationManager.h"
+#include "core/loading/LoadingElement.h"
+#include "core/loading/LoadingManager.h"
 #include "core/save/GameDatas.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Rendering.h"
+#include "engine/scene/World.h"
 #include "playtest/Bot.h"
 #include "playtest/Survey.h"
 #include "progression/worlds/GameManager.h"
@@ -74,6 +77,39 @@ private:
     std::vector<double> m_milliseconds;
     double m_processorMilliseconds = 0;
     double m_lastProcessorMilliseconds = 0;
+};
+
+/// Milliseconds by stage, in the order that each first came.
+class Stages {
+public:
+    void Add(std::string_view name, double milliseconds) {
+        const auto found = std::ranges::find(m_stages, name, &Stage::name);
+        if (found == m_stages.end())
+            m_stages.push_back({std::string(name), milliseconds});
+        else
+            found->milliseconds += milliseconds;
+    }
+
+    nlohmann::ordered_json ToJson(double share = 1) const {
+        nlohmann::ordered_json json = nlohmann::ordered_json::object();
+        for (const Stage& stage : m_stages)
+            json[stage.name] = Round(stage.milliseconds * share * 1000) / 1000;
+        return json;
+    }
+
+    std::string Summary(double share = 1) const {
+        std::string summary;
+        for (const Stage& stage : m_stages)
+            summary += fmt::format("{}{} {:.2f}", summary.empty() ? "" : ", ", stage.name, stage.milliseconds * share);
+        return summary;
+    }
+
+private:
+    struct Stage {
+        std::string name;
+        double milliseconds = 0;
+    };
+    std::vector<Stage> m_stages;
 };
 
 /// Runs a part of the benchmark in a copy of this process, so that it finds no memory and no cache from another part.
@@ -150,32 +186,77 @@ public:
     /// `millisecondsBeforeMain` is what the process took to get going.
     Report MeasureDrawing(double millisecondsBeforeMain) {
         Timings startup;
-        startup.Measure([this] {
+        Stages stages;
+        stages.Add("before_main", millisecondsBeforeMain);
+        startup.Measure([&] {
+            const RealClock clock;
+            double mark = clock.Now();
+            const auto lap = [&](std::string_view stage) {
+                const double now = clock.Now();
+                stages.Add(stage, (now - std::exchange(mark, now)) * 1000);
+            };
             m_session.Start();
+            stages.Add("content", m_session.contentMilliseconds);
+            stages.Add("first_scene", m_session.launchMilliseconds);
+            mark = clock.Now();
             Rendering::RequireContext();
-            for (m_session.Frame(); !Map::Current(); m_session.Frame())
+            lap("graphics_context");
+            const Ref<LoadingManager> loading = Engine::Get().GetWorld().FindFirst<LoadingManager>();
+            for (;;) {
+                // A frame is put down to the part of the loading that it began in.
+                std::string part =
+                    *LoadingManager::state == LoadingState::Unloaded ? "before_loading" : "after_loading";
+                if (loading && *LoadingManager::state == LoadingState::Loading &&
+                    size_t(loading->currentElementIndex) < loading->elementsToLoad.size())
+                    part = "loading_" + loading->elementsToLoad[size_t(loading->currentElementIndex)]->Name();
+                m_session.Frame();
+                lap(part);
+                if (Map::Current())
+                    break;
                 Draw();
+                lap("drawing_the_loading_screen");
+            }
             // The world is built at the end of a frame, and first seen in the next.
             m_session.Frame();
+            lap("first_frame_of_the_world");
             Draw();
+            lap("drawing_the_world");
         });
-        fmt::print("The first frame of the world is drawn {:.0f} ms + {} after the start\n", millisecondsBeforeMain,
-                   startup.Summary());
+        fmt::print("The first frame of the world is drawn {:.0f} ms + {} after the start: {}\n", millisecondsBeforeMain,
+                   startup.Summary(), stages.Summary());
         KeepWorst("startup_ms", millisecondsBeforeMain + startup.Mean());
+        m_figures["startup_stages_ms"] = stages.ToJson();
 
         ForEachWorld([this] {
             // Nothing was drawn while the world was made busy, so this frame has all of that to catch up on.
             Draw();
             Timings frames;
             RenderStatistics most;
+            // Every other frame waits for each of its stages to be drawn, to time them apart; it is not counted in
+            // the frames' times, which the waits would lengthen.
+            Stages stages;
+            int stagedFrames = 0;
             Tour([&] {
                 Engine::Get().RunFrame();
-                frames.Measure(Draw);
+                if (Time::FrameCount() % 2 == 0) {
+                    Rendering::TimeStages(true);
+                    Draw();
+                    Rendering::TimeStages(false);
+                    for (size_t i = 0; i < kDrawStageCount; ++i)
+                        stages.Add(EnumName(DrawStage(i)), Rendering::stageTimes()[i]);
+                    ++stagedFrames;
+                } else {
+                    frames.Measure(Draw);
+                }
                 most.drawCalls = std::max(most.drawCalls, Rendering::statistics().drawCalls);
                 most.triangles = std::max(most.triangles, Rendering::statistics().triangles);
             });
+            const double share = 1.0 / std::max(stagedFrames, 1);
             fmt::print("  a frame is drawn in {}, with at most {} calls and {} triangles\n", frames.Summary(),
                        most.drawCalls, most.triangles);
+            fmt::print("  in stages, each waited for: {}\n", stages.Summary(share));
+            if (frames.Mean() >= m_figures.value("draw_ms_mean", 0.0))
+                m_figures["draw_stages_ms"] = stages.ToJson(share);
             KeepWorst("draw_ms_mean", frames.Mean());
             KeepWorst("draw_calls", most.drawCalls);
             KeepWorst("triangles", most.triangles);

@@ -34,15 +34,20 @@ void Session::Start() {
     EngineOptions options{.contentFolders = {m_options.contentFolder},
                           .dataFolder = m_options.dataFolder,
                           .seed = m_options.seed + (uint64_t(m_runCount++) << 32)};
+    const RealClock clock;
+    const double start = clock.Now();
     AssembleGame(options);
     m_engine = std::make_unique<Engine>(options, m_clock);
     Screen::SetSize(m_options.size);
+    const double read = clock.Now();
+    contentMilliseconds = (read - start) * 1000;
     // Every virtual clock starts on the same day; a save from an earlier session must not lie in its future.
     GameDatas::onAfterLoad.AddStatic([this] {
         m_clock.SetUnixTime(std::max(m_clock.UnixTime(), double(GameDatas::current().lastSaveTimestamp.timestamp())));
     });
     if (!m_engine->Launch())
         throw std::runtime_error("the first scene cannot be loaded");
+    launchMilliseconds = (clock.Now() - read) * 1000;
 }
 
 void Session::Frame() {

@@ -52,6 +52,10 @@ public:
     std::string SaveHash() const;
     const SessionOptions& Options() const { return m_options; }
 
+    /// Milliseconds that the last start took to read the content, and then to load the first scene.
+    double contentMilliseconds = 0;
+    double launchMilliseconds = 0;
+
     /// Called in place of Engine::RunFrame, to measure or to draw.
     std::function<void()> runFrame = [] { Engine::Get().RunFrame(); };
 

@@ -11,10 +11,39 @@
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 
+#include <chrono>
+
 namespace Zorvik {
 namespace {
 
 constexpr Color kBackgroundWithoutCamera = Color::FromRgb(0x2A2145);
+
+/// Times the stages of a frame, when asked to, by waiting for each to be drawn.
+class StageClock {
+public:
+    void Begin() {
+        if (!isOn)
+            return;
+        times.fill(0);
+        Gpu::Finish();
+        m_last = Clock::now();
+    }
+    void End(DrawStage stage) {
+        if (!isOn)
+            return;
+        Gpu::Finish();
+        const Clock::time_point now = Clock::now();
+        times[size_t(stage)] += std::chrono::duration<double, std::milli>(now - m_last).count();
+        m_last = now;
+    }
+
+    bool isOn = false;
+    DrawStageTimes times{};
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point m_last;
+};
 
 /// What drawing keeps from one frame to the next.
 class FrameRenderer : public Object {
@@ -24,6 +53,7 @@ public:
     const RenderTarget& Draw();
 
     RenderStatistics statistics;
+    StageClock stages;
 
 private:
     void SortCameras();
@@ -38,6 +68,7 @@ private:
 };
 
 const RenderTarget& FrameRenderer::Draw() {
+    stages.Begin();
     Gpu::statistics() = {};
     Gpu::ClearScissor();
     m_isStill = m_lastFrame != Time::FrameCount() - 1;
@@ -46,6 +77,7 @@ const RenderTarget& FrameRenderer::Draw() {
         m_frame.emplace(Screen::size(), Rendering::kSamples);
     for (const Ref<Renderer>& renderer : RenderScene::Get().renderers())
         renderer->TrackShadow(m_isStill);
+    stages.End(DrawStage::Shadows);
 
     SortCameras();
     bool isBlank = true;
@@ -53,6 +85,7 @@ const RenderTarget& FrameRenderer::Draw() {
         if (const std::shared_ptr<RenderTarget> target = camera->target()) {
             DrawCamera(*camera, *target, true);
             target->Resolve(camera->keepsDepth);
+            stages.End(DrawStage::Resolve);
         } else {
             DrawCamera(*camera, *m_frame, std::exchange(isBlank, false));
         }
@@ -63,7 +96,9 @@ const RenderTarget& FrameRenderer::Draw() {
     } else {
         m_frame->Resolve(Camera::Main()->keepsDepth);
     }
+    stages.End(DrawStage::Resolve);
     Rendering::onDrawOverlay();
+    stages.End(DrawStage::Interface);
     statistics = Gpu::statistics();
     return *m_frame;
 }
@@ -82,16 +117,19 @@ void FrameRenderer::DrawCamera(const Camera& camera, const RenderTarget& target,
     if (!scene.sights.empty() && Camera::Main().Get() == &camera)
         view.sight = scene.sights.front()->GetSight();
     Rendering::onBeforeDraw(view);
+    stages.End(DrawStage::Posing);
     const auto isShown = [&](const auto& component) { return view.layerMask.Contains(component->GetObject().Layer()); };
     for (const Ref<Ground>& ground : scene.grounds) {
         if (isShown(ground))
             ground->Prepare(view, m_isStill);
     }
+    stages.End(DrawStage::Shadows);
     m_list.Clear();
     for (const Ref<Renderer>& renderer : scene.renderers()) {
         if (isShown(renderer))
             renderer->Submit(m_list, view);
     }
+    stages.End(DrawStage::Gathering);
 
     target.Bind();
     if (clears)
@@ -99,19 +137,25 @@ void FrameRenderer::DrawCamera(const Camera& camera, const RenderTarget& target,
     else
         Gpu::ClearDepth();
     m_list.DrawMeshes(MeshStyle::Pass::Solid, view);
+    stages.End(DrawStage::Solid);
     m_list.DrawMeshes(MeshStyle::Pass::Outline, view);
+    stages.End(DrawStage::Outline);
     // The ground is the dearest surface, so it comes once most of what hides it is there.
     for (const Ref<Ground>& ground : scene.grounds) {
         if (isShown(ground))
             ground->Draw(view);
     }
+    stages.End(DrawStage::Ground);
     m_list.DrawBlobs(view);
     m_list.DrawMeshes(MeshStyle::Pass::SeeThrough, view);
     m_list.DrawQuads(view, false);
+    stages.End(DrawStage::SeeThrough);
     Rendering::onDrawWorldEffects(view);
+    stages.End(DrawStage::Particles);
     Rendering::onDrawWorldInterface(view);
     // What shows through everything shows through the bubbles too: the guidance arrow stays readable over them.
     m_list.DrawQuads(view, true);
+    stages.End(DrawStage::WorldInterface);
 }
 
 struct HiddenWindow : Object {
@@ -126,6 +170,14 @@ const RenderTarget& Rendering::DrawFrame() {
 
 RenderStatistics Rendering::statistics() {
     return FrameRenderer::Get().statistics;
+}
+
+void Rendering::TimeStages(bool isTimed) {
+    FrameRenderer::Get().stages.isOn = isTimed;
+}
+
+const DrawStageTimes& Rendering::stageTimes() {
+    return FrameRenderer::Get().stages.times;
 }
 
 void Rendering::RequireContext() {

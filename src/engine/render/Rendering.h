@@ -4,9 +4,35 @@
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
 
+#include <array>
 #include <memory>
 
 namespace Zorvik {
+
+/// The parts of a drawn frame, in the order that they come.
+enum class DrawStage {
+    /// What the cameras see is posed, and the bubbles get out of each other's way.
+    Posing,
+    /// Things that have moved are taken out of the shadow mask, and it is redrawn where they settled.
+    Shadows,
+    /// Renderers are culled and gathered into batches, and fade where they hide the player.
+    Gathering,
+    Solid,
+    Outline,
+    Ground,
+    /// Blob shadows, what is faded and world sprites.
+    SeeThrough,
+    Particles,
+    /// Bubbles, rings and labels in the world, and what shows through everything.
+    WorldInterface,
+    /// Edge smoothing is resolved into the picture.
+    Resolve,
+    /// The screen's canvases.
+    Interface,
+};
+inline constexpr size_t kDrawStageCount = size_t(DrawStage::Interface) + 1;
+/// Milliseconds by stage.
+using DrawStageTimes = std::array<double, kDrawStageCount>;
 
 /// Draws frames. A run without a window draws only when a picture is asked for, so no game logic may hang on this.
 class Rendering {
@@ -29,6 +55,10 @@ public:
     static const RenderTarget& DrawFrame();
     /// What the last frame cost.
     static RenderStatistics statistics();
+    /// Has each stage of the frames to come wait for the graphics to finish, and be timed. It makes frames slower.
+    static void TimeStages(bool isTimed);
+    /// Of the last frame drawn while stages were timed.
+    static const DrawStageTimes& stageTimes();
 
     /// A copy of the screen as it stands, top row at v = 0; null in a run without a window.
     static std::shared_ptr<Texture> CaptureScreen();
