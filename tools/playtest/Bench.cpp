@@ -64,14 +64,13 @@ public:
     double Count() const { return double(m_milliseconds.size()); }
     double Worst() const { return m_milliseconds.empty() ? 0 : std::ranges::max(m_milliseconds); }
     double Mean() const { return std::reduce(m_milliseconds.begin(), m_milliseconds.end()) / Count(); }
+    double ProcessorMean() const { return m_processorMilliseconds / Count(); }
     double Percentile99() {
         std::ranges::sort(m_milliseconds);
         return m_milliseconds.at(m_milliseconds.size() * 99 / 100);
     }
     /// With the processor's time, which other programs hardly change.
-    std::string Summary() const {
-        return fmt::format("{:.3f} ms ({:.3f} of processor time)", Mean(), m_processorMilliseconds / Count());
-    }
+    std::string Summary() const { return fmt::format("{:.3f} ms ({:.3f} of processor time)", Mean(), ProcessorMean()); }
 
 private:
     std::vector<double> m_milliseconds;
@@ -84,10 +83,12 @@ class Stages {
 public:
     void Add(std::string_view name, double milliseconds) {
         const auto found = std::ranges::find(m_stages, name, &Stage::name);
-        if (found == m_stages.end())
+        if (found == m_stages.end()) {
             m_stages.push_back({std::string(name), milliseconds});
-        else
+        } else {
             found->milliseconds += milliseconds;
+            ++found->count;
+        }
     }
 
     nlohmann::ordered_json ToJson(double share = 1) const {
@@ -100,7 +101,8 @@ public:
     std::string Summary(double share = 1) const {
         std::string summary;
         for (const Stage& stage : m_stages)
-            summary += fmt::format("{}{} {:.2f}", summary.empty() ? "" : ", ", stage.name, stage.milliseconds * share);
+            summary += fmt::format("{}{} {:.2f}{}", summary.empty() ? "" : ", ", stage.name, stage.milliseconds * share,
+                                   share == 1 && stage.count > 1 ? fmt::format(" in {}", stage.count) : "");
         return summary;
     }
 
@@ -108,6 +110,7 @@ private:
     struct Stage {
         std::string name;
         double milliseconds = 0;
+        int count = 1;
     };
     std::vector<Stage> m_stages;
 };
@@ -235,6 +238,7 @@ public:
             // Every other frame waits for each of its stages to be drawn, to time them apart; it is not counted in
             // the frames' times, which the waits would lengthen.
             Stages stages;
+            Stages processorStages;
             int stagedFrames = 0;
             Tour([&] {
                 Engine::Get().RunFrame();
@@ -242,8 +246,10 @@ public:
                     Rendering::TimeStages(true);
                     Draw();
                     Rendering::TimeStages(false);
-                    for (size_t i = 0; i < kDrawStageCount; ++i)
-                        stages.Add(EnumName(DrawStage(i)), Rendering::stageTimes()[i]);
+                    for (size_t i = 0; i < kDrawStageCount; ++i) {
+                        stages.Add(EnumName(DrawStage(i)), Rendering::stageTimes().wall[i]);
+                        processorStages.Add(EnumName(DrawStage(i)), Rendering::stageTimes().processor[i]);
+                    }
                     ++stagedFrames;
                 } else {
                     frames.Measure(Draw);
@@ -255,9 +261,13 @@ public:
             fmt::print("  a frame is drawn in {}, with at most {} calls and {} triangles\n", frames.Summary(),
                        most.drawCalls, most.triangles);
             fmt::print("  in stages, each waited for: {}\n", stages.Summary(share));
-            if (frames.Mean() >= m_figures.value("draw_ms_mean", 0.0))
+            fmt::print("  and in the processor's time: {}\n", processorStages.Summary(share));
+            if (frames.Mean() >= m_figures.value("draw_ms_mean", 0.0)) {
                 m_figures["draw_stages_ms"] = stages.ToJson(share);
+                m_figures["draw_stages_processor_ms"] = processorStages.ToJson(share);
+            }
             KeepWorst("draw_ms_mean", frames.Mean());
+            KeepWorst("draw_processor_ms_mean", frames.ProcessorMean());
             KeepWorst("draw_calls", most.drawCalls);
             KeepWorst("triangles", most.triangles);
         });

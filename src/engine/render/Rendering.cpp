@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace Zorvik {
 namespace {
@@ -24,25 +25,37 @@ public:
     void Begin() {
         if (!isOn)
             return;
-        times.fill(0);
+        times = {};
         Gpu::Finish();
         m_last = Clock::now();
+        m_lastProcessor = ProcessorMilliseconds();
     }
     void End(DrawStage stage) {
         if (!isOn)
             return;
         Gpu::Finish();
         const Clock::time_point now = Clock::now();
-        times[size_t(stage)] += std::chrono::duration<double, std::milli>(now - m_last).count();
+        const double processor = ProcessorMilliseconds();
+        times.wall[size_t(stage)] += std::chrono::duration<double, std::milli>(now - m_last).count();
+        times.processor[size_t(stage)] += processor - m_lastProcessor;
         m_last = now;
+        m_lastProcessor = processor;
     }
 
     bool isOn = false;
-    DrawStageTimes times{};
+    DrawStageCosts times;
 
 private:
     using Clock = std::chrono::steady_clock;
+
+    static double ProcessorMilliseconds() {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return double(time.tv_sec) * 1000 + double(time.tv_nsec) / 1e6;
+    }
+
     Clock::time_point m_last;
+    double m_lastProcessor = 0;
 };
 
 /// What drawing keeps from one frame to the next.
@@ -176,7 +189,7 @@ void Rendering::TimeStages(bool isTimed) {
     FrameRenderer::Get().stages.isOn = isTimed;
 }
 
-const DrawStageTimes& Rendering::stageTimes() {
+const DrawStageCosts& Rendering::stageTimes() {
     return FrameRenderer::Get().stages.times;
 }
 

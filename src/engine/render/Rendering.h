@@ -33,6 +33,12 @@ enum class DrawStage {
 inline constexpr size_t kDrawStageCount = size_t(DrawStage::Interface) + 1;
 /// Milliseconds by stage.
 using DrawStageTimes = std::array<double, kDrawStageCount>;
+/// Of the clock on the wall and of the processor, all threads together: the latter shows the work, whatever else
+/// runs on the machine.
+struct DrawStageCosts {
+    DrawStageTimes wall{};
+    DrawStageTimes processor{};
+};
 
 /// Draws frames. A run without a window draws only when a picture is asked for, so no game logic may hang on this.
 class Rendering {
@@ -58,7 +64,7 @@ public:
     /// Has each stage of the frames to come wait for the graphics to finish, and be timed. It makes frames slower.
     static void TimeStages(bool isTimed);
     /// Of the last frame drawn while stages were timed.
-    static const DrawStageTimes& stageTimes();
+    static const DrawStageCosts& stageTimes();
 
     /// A copy of the screen as it stands, top row at v = 0; null in a run without a window.
     static std::shared_ptr<Texture> CaptureScreen();
