@@ -6,6 +6,9 @@
 #include "engine/render/View.h"
 #include "engine/scene/Transform.h"
 
+#include <atomic>
+#include <thread>
+
 namespace Zorvik {
 namespace {
 
@@ -22,6 +25,9 @@ constexpr float kPatchReach = 2;
 constexpr float kLookAhead = 1.5f;
 /// Metres by which a large square overlaps its neighbours, whose corners lie on its edges, so that no crack shows.
 constexpr float kSeamOverlap = 0.002f;
+/// Rows of pixels that a thread paints at a time, and the most threads that paint.
+constexpr int kRowsPerJob = 17;
+constexpr unsigned kMostPainters = 8;
 
 Bitmap::Pixel PaintPixel(const GroundSample& sample, Vec2 point) {
     const Vec2 slanted(point.x * 0.8f + point.y * 0.6f, point.y * 0.8f - point.x * 0.6f);
@@ -88,7 +94,7 @@ void GroundSurface::Prepare(const View& view, bool isStill) {
     ++m_preparations;
     TrackPatches();
     m_visibleTiles.clear();
-    bool hasShaded = false;
+    m_unpainted.clear();
     for (size_t i = 0; i < m_tiles.size(); ++i) {
         Tile& tile = m_tiles[i];
         if (!view.frustum.Sees(tile.bounds))
@@ -97,7 +103,13 @@ void GroundSurface::Prepare(const View& view, bool isStill) {
         if (tile.points.empty())
             BuildTriangles(tile);
         if (!tile.isPainted)
-            Paint(tile);
+            m_unpainted.push_back(&tile);
+    }
+    // Many come into sight at once only at the start, or after a jump.
+    Paint(m_unpainted);
+    bool hasShaded = false;
+    for (const size_t index : m_visibleTiles) {
+        Tile& tile = m_tiles[index];
         if (!tile.isShaded || (isStill && tile.staleSince)) {
             Shade(tile);
             hasShaded = true;
@@ -132,30 +144,80 @@ void GroundSurface::Shade(Tile& tile) {
 }
 
 void GroundSurface::Paint(Tile& tile) {
+    Tile* const tiles[] = {&tile};
+    Paint(tiles);
+}
+
+void GroundSurface::Paint(std::span<Tile* const> tiles) {
+    if (tiles.empty())
+        return;
+    std::vector<Painting> paintings;
+    struct Job {
+        Painting* painting;
+        int from;
+        int to;
+    };
+    std::vector<Job> jobs;
+    for (Tile* const tile : tiles)
+        paintings.push_back(StartPainting(*tile));
+    for (Painting& painting : paintings) {
+        for (int row = 0; row < painting.size.y; row += kRowsPerJob)
+            jobs.push_back({&painting, row, std::min(row + kRowsPerJob, painting.size.y)});
+    }
+
+    // Each pixel depends on nothing but its place, so the rows can be painted in any order.
+    const Ground& ground = *m_ground;
+    std::atomic<size_t> next = 0;
+    const auto paint = [&] {
+        for (size_t job = next++; job < jobs.size(); job = next++)
+            PaintRows(ground, *jobs[job].painting, jobs[job].from, jobs[job].to);
+    };
+    const size_t helpers =
+        std::min<size_t>(std::min(std::max(std::thread::hardware_concurrency(), 1u), kMostPainters), jobs.size()) - 1;
+    std::vector<std::thread> painters;
+    for (size_t i = 0; i < helpers; ++i)
+        painters.emplace_back(paint);
+    paint();
+    for (std::thread& painter : painters)
+        painter.join();
+
+    for (const Painting& painting : paintings)
+        Upload(painting);
+}
+
+GroundSurface::Painting GroundSurface::StartPainting(Tile& tile) const {
     // One pixel of the neighbours too, which filtering reads at the tile's edge.
     const Vec2Int first = glm::max(tile.place * kTileSide * kPixelsPerMetre - 1, 0);
     const Vec2Int end = glm::min((tile.place + 1) * kTileSide * kPixelsPerMetre + 1, m_paint.size());
-    const Rect near{AreaOf(tile).min - kPatchReach, AreaOf(tile).max + kPatchReach};
-    std::vector<GroundArea> patches;
-    std::ranges::copy_if(m_patches, std::back_inserter(patches), [&](const GroundArea& patch) {
-        return patch.paint != GroundPaint::None && patch.region.bounds().Overlaps(near);
-    });
+    const Vec2Int size = end - first;
+    return {&tile, first, size, std::vector<Bitmap::Pixel>(size_t(size.x * size.y)),
+            std::vector<float>(size_t(size.x * size.y))};
+}
 
-    std::vector<Bitmap::Pixel> paint;
-    std::vector<float> shore;
-    for (int y = first.y; y < end.y; ++y) {
-        for (int x = first.x; x < end.x; ++x) {
-            const Vec2 point = m_area.min + (Vec2(x, y) + 0.5f) / float(kPixelsPerMetre);
-            GroundSample sample = m_ground->Sample({point.x, 0, point.y});
-            for (const GroundArea& patch : patches)
-                PaintOver(sample, patch, point);
-            paint.push_back(PaintPixel(sample, point));
-            shore.push_back(-sample.water);
+void GroundSurface::PaintRows(const Ground& ground, Painting& painting, int from, int to) const {
+    const Rect near{AreaOf(*painting.tile).min - kPatchReach, AreaOf(*painting.tile).max + kPatchReach};
+    std::vector<const GroundArea*> patches;
+    for (const GroundArea& patch : m_patches) {
+        if (patch.paint != GroundPaint::None && patch.region.bounds().Overlaps(near))
+            patches.push_back(&patch);
+    }
+    for (int y = from; y < to; ++y) {
+        for (int x = 0; x < painting.size.x; ++x) {
+            const Vec2 point = m_area.min + (Vec2(painting.first + Vec2Int(x, y)) + 0.5f) / float(kPixelsPerMetre);
+            GroundSample sample = ground.Sample({point.x, 0, point.y});
+            for (const GroundArea* patch : patches)
+                PaintOver(sample, *patch, point);
+            const auto pixel = size_t(y * painting.size.x + x);
+            painting.paint[pixel] = PaintPixel(sample, point);
+            painting.shore[pixel] = -sample.water;
         }
     }
-    m_paint.Upload(first, end - first, paint.data());
-    m_shore.Upload(first, end - first, shore.data());
-    tile.isPainted = true;
+}
+
+void GroundSurface::Upload(const Painting& painting) {
+    m_paint.Upload(painting.first, painting.size, painting.paint.data());
+    m_shore.Upload(painting.first, painting.size, painting.shore.data());
+    painting.tile->isPainted = true;
 }
 
 void GroundSurface::BuildTriangles(Tile& tile) const {

@@ -32,12 +32,27 @@ private:
         std::array<std::vector<uint32_t>, kCellKindCount> triangles;
     };
 
+    /// The pixels of a tile's paint and shore, with one of the neighbours' around it.
+    struct Painting {
+        Tile* tile = nullptr;
+        Vec2Int first{0};
+        Vec2Int size{0};
+        std::vector<Bitmap::Pixel> paint;
+        std::vector<float> shore;
+    };
+
     Rect AreaOf(const Tile& tile) const;
     /// A corner of the grid, in metres from the ground's own; those on the rim are pushed out to the horizon.
     Vec2 Stretched(Vec2Int corner) const;
     void TrackPatches();
     void InvalidatePaint(const GroundArea& patch);
     void Paint(Tile& tile);
+    /// Paints the tiles side by side on the processor's cores, and uploads them in order.
+    void Paint(std::span<Tile* const> tiles);
+    Painting StartPainting(Tile& tile) const;
+    /// Fills rows `from` to `to` of the painting, counted from its first.
+    void PaintRows(const Ground& ground, Painting& painting, int from, int to) const;
+    void Upload(const Painting& painting);
     void BuildTriangles(Tile& tile) const;
     /// Covers a square of cells, halving it where it is not level or holds a shore. `inland` is each corner's distance
     /// from the water.
@@ -51,6 +66,7 @@ private:
     Vec2Int m_tileCount;
     std::vector<Tile> m_tiles;
     std::vector<size_t> m_visibleTiles;
+    std::vector<Tile*> m_unpainted;
     /// As they are painted now.
     std::vector<GroundArea> m_patches;
     int m_preparations = 0;
