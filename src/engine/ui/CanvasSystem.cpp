@@ -225,7 +225,14 @@ void CanvasSystem::ClearWay(const View& view) {
 
 void CanvasSystem::DrawScreen() {
     Batch().depthTest = false;
-    for (const Layer& layer : Layers(nullptr))
+    const std::span<const Layer> layers = Layers(nullptr);
+    // What lies under a canvas that paints the whole screen opaque would be painted for nothing, as under the loading
+    // screen. Only those that cover the game are looked at.
+    const Rect screen{Vec2(0), Vec2(Screen::size())};
+    size_t first = layers.size();
+    while (first > 0 && !(layers[first - 1].canvas->covers && CoversOpaquely(*layers[first - 1].canvas, screen)))
+        --first;
+    for (const Layer& layer : layers.subspan(first == 0 ? 0 : first - 1))
         PaintCanvas(*layer.canvas, Batch(), 1);
 
     const Vec2 size = Screen::size();

@@ -191,6 +191,55 @@ struct List {
     Mat4 shift{1.0f};
 };
 
+/// Pixels by which an opaque edge may fall short of the area and still count as covering it: its paint fills a pixel
+/// whose centre it covers.
+constexpr float kCoverTolerance = 0.01f;
+
+/// Whether a point lies in a convex shape whose corners go round, either way.
+bool IsInside(const std::array<Vec2, 4>& corners, Vec2 point) {
+    float least = std::numeric_limits<float>::max();
+    float most = std::numeric_limits<float>::lowest();
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 edge = corners[(i + 1) % corners.size()] - corners[i];
+        const float length = glm::length(edge);
+        if (length <= 0)
+            return false;
+        // How far the point lies to the left of the edge, in pixels.
+        const float side = (edge.x * (point.y - corners[i].y) - edge.y * (point.x - corners[i].x)) / length;
+        least = std::min(least, side);
+        most = std::max(most, side);
+    }
+    return least >= -kCoverTolerance || most <= kCoverTolerance;
+}
+
+struct Cover {
+    /// What fades may let through what lies under it.
+    static bool Wants(const Inherited& state) { return state.alpha >= 1; }
+
+    void Visit(const RectTransform& rect, const Inherited& state, bool isShown) {
+        if (!isShown || covers)
+            return;
+        for (const auto& component : rect.GetObject().Components()) {
+            const Graphic* graphic = AsEnabledGraphic(*component);
+            const std::optional<Rect> opaque =
+                graphic && graphic->renderAlpha >= 1 ? graphic->OpaqueRect() : std::nullopt;
+            // A mask above it could cut it.
+            if (!opaque || (graphic->maskable && state.clip))
+                continue;
+            const std::array<Vec2, 4> corners = PixelArea(rect.LocalToWorld(), *opaque, nullptr).first;
+            covers = std::ranges::all_of(
+                std::array{area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)},
+                [&](Vec2 point) { return IsInside(corners, point); });
+            if (covers)
+                return;
+        }
+    }
+
+    Rect area;
+    bool covers = false;
+    Mat4 shift{1.0f};
+};
+
 struct Hit {
     static bool Wants(const Inherited& state) { return state.blocksRaycasts; }
 
@@ -235,6 +284,12 @@ Rect PaintedArea(const Canvas& canvas, const View& view) {
 void ListPainted(const Canvas& canvas, const View* view, std::vector<PaintedGraphic>& list, Vec2 shift) {
     List lister{view, list, shift};
     WalkLayer(canvas, lister);
+}
+
+bool CoversOpaquely(const Canvas& canvas, const Rect& screenArea) {
+    Cover cover{screenArea};
+    WalkLayer(canvas, cover);
+    return cover.covers;
 }
 
 Graphic* HitCanvas(const Canvas& canvas, Vec2 screenPoint) {

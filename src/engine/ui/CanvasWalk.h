@@ -32,6 +32,8 @@ Rect PaintedArea(const Canvas& canvas, const View& view);
 /// The graphics that it paints, in drawing order, on the picture of a view or, with none, on the screen. `shift` moves
 /// them, in pixels.
 void ListPainted(const Canvas& canvas, const View* view, std::vector<PaintedGraphic>& list, Vec2 shift = Vec2(0));
+/// Whether it paints the whole of a rectangle of the screen opaque, so that nothing under it can be seen there.
+bool CoversOpaquely(const Canvas& canvas, const Rect& screenArea);
 /// The frontmost graphic that takes input there; null if there is none.
 Graphic* HitCanvas(const Canvas& canvas, Vec2 screenPoint);
 

@@ -19,6 +19,9 @@ public:
     virtual bool Covers(Vec2 point) const { return GetRect().LocalRect().Contains(point); }
     /// Where its paint falls, in the space of its own rectangle.
     virtual Rect PaintedRect() const { return GetRect().LocalRect(); }
+    /// Where it paints every pixel fully opaque, before the fades above it, in the space of its own rectangle; nothing
+    /// if it may let through what lies under it anywhere.
+    virtual std::optional<Rect> OpaqueRect() const { return std::nullopt; }
 
     Color color = kWhite;
     /// A second opacity, for fading without touching the colour.

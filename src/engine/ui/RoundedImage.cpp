@@ -28,6 +28,24 @@ float RoundedImage::FaceRadius() const {
     return std::max(radius - outline, 0.0f);
 }
 
+std::optional<Rect> RoundedImage::OpaqueRect() const {
+    // Only a plain square face: round corners, a rim, a sprite and a partial fill each let something through.
+    const bool isPlain = !sprite && fillAmount >= 1 && radius <= 0 && outline <= 0 && lip <= 0;
+    if (!isPlain || color.a < 1)
+        return std::nullopt;
+    if (gradient.IsVisible()) {
+        const auto isOpaque = [](Color key) { return key.a >= 1; };
+        const Gradient& keys = gradient.colors;
+        if (gradient.shape == GradientShape::Corners
+                ? !std::ranges::all_of(gradient.corners, isOpaque)
+                : !std::ranges::all_of(keys.colorKeys, isOpaque, &Gradient::ColorKey::color) ||
+                      !std::ranges::all_of(
+                          keys.alphaKeys, [](float alpha) { return alpha >= 1; }, &Gradient::AlphaKey::alpha))
+            return std::nullopt;
+    }
+    return GetRect().LocalRect();
+}
+
 void RoundedImage::PaintWhole(Painter& painter, const Rect& rect) {
     const bool hasGradient = gradient.IsVisible();
     painter.SetGradient(hasGradient ? &gradient : nullptr, rect);

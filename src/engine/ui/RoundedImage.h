@@ -14,6 +14,7 @@ public:
     /// The face without outline and lip, and the radius of its corners.
     Rect FaceRect() const;
     float FaceRadius() const;
+    std::optional<Rect> OpaqueRect() const override;
 
     /// Never more than half the shorter side, so a large one makes a pill or a disc.
     float radius = 34;

@@ -83,6 +83,68 @@ TEST_F(PaintingTest, AllWorldBubblesShareOneDrawCallAndThoseOutOfSightCostNothin
     EXPECT_EQ(costWithBubblesAt(-50).triangles, seen.triangles);
 }
 
+// As under the loading screen: the interface under a cover that paints the whole screen opaque is not painted, and
+// the picture is the same as without it. A cover that lets anything through leaves it painted.
+TEST_F(PaintingTest, WhatLiesUnderAnOpaqueCoverIsNotPainted) {
+    Show("{rect: {size: 600}, components: [RoundedImage: {color: FF0000}]}, {rect: {size: 300}, components: [Text: "
+         "{text: Under, size: 120}]}");
+    struct Case {
+        const char* cover;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"components: [Canvas: {sortOrder: 5, covers: true}], children: [{rect: {}, components: [RoundedImage: "
+         "{radius: "
+         "0, gradient: {colors: [3FA9F0, cream]}}]}]",
+         true},
+        {"components: [Canvas: {sortOrder: 5, covers: true}], children: [{rect: {margin: -50}, scale: 1.2, components: "
+         "[RoundedImage: {radius: 0, color: 00FF00}]}, {rect: {size: 100}, components: [Image: {color: 0000FF}]}]",
+         true},
+        {"components: [Canvas: {sortOrder: 5}], children: [{rect: {}, components: [RoundedImage: {radius: 0}]}]",
+         false},
+        {"components: [Canvas: {sortOrder: 5, covers: true}, CanvasGroup: {alpha: 0.99}], children: [{rect: {}, "
+         "components: [RoundedImage: {radius: 0}]}]",
+         false},
+        {"components: [Canvas: {sortOrder: 5, covers: true}], children: [{rect: {margin: 2}, components: "
+         "[RoundedImage: "
+         "{radius: 0}]}]",
+         false},
+        {"components: [Canvas: {sortOrder: 5, covers: true}], children: [{rect: {}, rotation: [0, 0, 5], components: "
+         "[RoundedImage: {radius: 0}]}]",
+         false},
+        {"components: [Canvas: {sortOrder: 5, covers: true}], children: [{rect: {}, components: [RoundedImage: "
+         "{radius: "
+         "30}]}]",
+         false},
+        {"components: [Canvas: {sortOrder: 5, covers: true}], children: [{rect: {}, components: [RoundedImage: "
+         "{radius: "
+         "0, gradient: {colors: [white, white/0.5]}}]}]",
+         false},
+        {"components: [Canvas: {sortOrder: 5, covers: true}], children: [{rect: {}, components: [RoundedImage: "
+         "{radius: "
+         "0, fillAmount: 0.99}]}]",
+         false},
+        {"components: [Canvas: {sortOrder: 5, covers: true}], children: [{rect: {}, components: [Mask], children: "
+         "[{rect: "
+         "{margin: -50}, components: [RoundedImage: {radius: 0}]}]}]",
+         false},
+    };
+    for (const Case& sample : cases) {
+        SceneObject& cover = Spawn(fmt::format("{{name: Cover, rect: {{}}, {}}}", sample.cover));
+        const Bitmap over = Rendering::CaptureFrame();
+        const int triangles = Rendering::statistics().triangles;
+        FindObject("Root").SetActive(false);
+        const Bitmap alone = Rendering::CaptureFrame();
+        EXPECT_EQ(triangles == Rendering::statistics().triangles, sample.hides) << sample.cover;
+        if (sample.hides) {
+            EXPECT_EQ(over.pixels, alone.pixels) << sample.cover;
+        }
+        FindObject("Root").SetActive(true);
+        cover.Destroy();
+        Step();
+    }
+}
+
 TEST_F(PaintingTest, WorldBubblesWithAClearanceSlideOutOfEachOthersWayAndTheOthersStay) {
     Spawn("{name: Camera, position: [0, 0, -30], components: [Camera: {background: '000000'}]}");
     const auto bubble = [this](float x, float y, int clearance, std::string_view color) {
