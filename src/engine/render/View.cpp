@@ -42,8 +42,9 @@ float ClosestApproach(const Bounds& box, Vec3 from, Vec3 to) {
     return distanceAt((low + high) * 0.5f);
 }
 
-/// How near the mesh comes to the segment, in metres, or nothing when it is plainly further than `reach`.
-std::optional<float> ClosestApproach(const Mesh& mesh, const Mat4& pose, Vec3 from, Vec3 to, float reach) {
+/// How near the mesh comes to the segment, in metres, or nothing when it is plainly further than `reach`. Once it is
+/// known to come within `near`, how much nearer makes no difference.
+std::optional<float> ClosestApproach(const Mesh& mesh, const Mat4& pose, Vec3 from, Vec3 to, float reach, float near) {
     const Bounds box = mesh.bounds.Transformed(pose);
     if (DistanceToSegment(box.center(), from, to) > glm::length(box.size()) * 0.5f + reach)
         return {};
@@ -54,11 +55,17 @@ std::optional<float> ClosestApproach(const Mesh& mesh, const Mat4& pose, Vec3 fr
     const Vec3 localTo = toLocal * Vec4(to, 1);
     const float scale = std::cbrt(std::abs(glm::determinant(glm::mat3(pose))));
     const float localReach = reach / std::max(scale, 1e-4f);
+    const float localNear = near / std::max(scale, 1e-4f);
     float closest = std::numeric_limits<float>::max();
     for (const Bounds& block : mesh.Blocks()) {
-        if (DistanceToSegment(block.center(), localFrom, localTo) > glm::length(block.size()) * 0.5f + localReach)
+        // No point of a block is nearer than its centre less half its diagonal: one that cannot come closer than the
+        // closest so far is passed over.
+        const float least = DistanceToSegment(block.center(), localFrom, localTo) - glm::length(block.size()) * 0.5f;
+        if (least > localReach || least >= closest)
             continue;
         closest = std::min(closest, ClosestApproach(block, localFrom, localTo));
+        if (closest <= localNear)
+            break;
     }
     return closest * scale;
 }
@@ -76,7 +83,7 @@ float Sight::OpacityOf(const Mesh& mesh, const Mat4& pose, Vec3 eye) const {
         return 1;
     // The line starts a little toward the eye, so that what stands behind the point, or holds it, stays whole.
     const Vec3 from = point + Normalized(eye - point) * 2.0f * radius;
-    return Fading(ClosestApproach(mesh, pose, from, eye, 2 * radius), radius);
+    return Fading(ClosestApproach(mesh, pose, from, eye, 2 * radius, radius), radius);
 }
 
 float Sight::OpacityOfOwn(const Transform& transform, const Mesh& mesh, const Mat4& pose, Vec3 eye) const {
@@ -84,7 +91,7 @@ float Sight::OpacityOfOwn(const Transform& transform, const Mesh& mesh, const Ma
         return 1;
     // From a little toward the eye, so that what hangs beside or behind the point stays whole.
     const Vec3 from = point + Normalized(eye - point) * 2.0f * loadRadius;
-    return Fading(ClosestApproach(mesh, pose, from, eye, 2 * loadRadius), loadRadius);
+    return Fading(ClosestApproach(mesh, pose, from, eye, 2 * loadRadius, loadRadius), loadRadius);
 }
 
 View View::Looking(Vec3 position, Quat rotation, const Mat4& projection, Vec2Int size) {
