@@ -6,14 +6,19 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "progression/guidance/DirectionalLine.h"
+#include "stations/forge/ToolUpgrader.h"
+#include "stations/selling/MoneyStackInteractable.h"
 #include "stations/unlocking/CurrenciesUnlockerVisual.h"
 #include "stations/unlocking/StructureUnlockers.h"
 #include "ui/buttons/ZorvikButton.h"
 #include "ui/buttons/ZorvikButtonWorldTouch.h"
+#include "world/handover/CurrencyStackInteractable.h"
 #include "world/interaction/AInteractable.h"
 #include "world/interaction/GroundMarking.h"
 #include "world/interaction/InteractionWorldCanvas.h"
 #include "world/interaction/InteractionZone.h"
+#include "world/missions/MissionTarget.h"
 
 #include <fmt/format.h>
 
@@ -72,14 +77,17 @@ public:
         }
     }
 
-    void Add(const std::string& templatePath, const SceneObject& object, const std::string& what) {
+    /// Where it is written is the file and line of `written`, when that is known, and else the template's file.
+    void Add(const std::string& templatePath, const SceneObject& object, const std::string& what,
+             const Object* written = nullptr) {
         const auto [known, isNew] = m_byKind.try_emplace(fmt::format("{}: {}", object.Name(), what), m_findings.size());
         if (!isNew) {
             ++m_findings[known->second].others;
             return;
         }
-        m_findings.push_back(
-            {fmt::format("{}: {}: {}", Content::Get().DisplayPath(templatePath), PathIn(object, *m_root), what)});
+        const DataNode* source = written ? Content::Get().SourceOf(*written) : nullptr;
+        const std::string where = source ? source->KeyWhere().ToString() : Content::Get().DisplayPath(templatePath);
+        m_findings.push_back({fmt::format("{}: {}: {}", where, PathIn(object, *m_root), what)});
     }
     void SetRoot(const SceneObject& root) { m_root = &root; }
 
@@ -208,7 +216,73 @@ void CheckPlateFitting(const SceneObject& marking, const InteractionZone& zone, 
     }
 }
 
-void CheckZones(const SceneObject& root, const std::string& templatePath, Findings& findings) {
+/// What the farmer and the guidance ring measure, as the game has them.
+struct Measures {
+    /// Of the farmer's collider.
+    float farmerRadius = 0;
+    /// Of the ring at the end of the guidance line: at scale 1, and the least that it shrinks to.
+    float ringReach = 0;
+    float leastRingReach = 0;
+};
+
+/// Where missions can send the farmer in a template: the targets written in it, and those that the piles, plates and
+/// forges make where they stand.
+struct Target {
+    /// What places it, as it is written.
+    const Component* placer;
+    Vec3 point;
+};
+
+std::vector<Target> TargetsIn(const SceneObject& root) {
+    std::vector<Target> targets;
+    for (const Ref<MissionTarget>& target : root.GetComponentsInChildren<MissionTarget>(Inactive::Include))
+        targets.push_back({target.Get(), target->GetTransform().Position()});
+    const auto add = [&](const Component& maker, Vec3 offset) {
+        targets.push_back({&maker, maker.GetTransform().TransformPoint(offset)});
+    };
+    for (const Ref<MoneyStackInteractable>& pile :
+         root.GetComponentsInChildren<MoneyStackInteractable>(Inactive::Include))
+        add(*pile, pile->MissionTargetOffset());
+    for (const Ref<CurrencyStackInteractable>& pile :
+         root.GetComponentsInChildren<CurrencyStackInteractable>(Inactive::Include))
+        add(*pile, pile->MissionTargetOffset());
+    for (const Ref<ToolUpgrader>& forge : root.GetComponentsInChildren<ToolUpgrader>(Inactive::Include))
+        add(*forge, forge->MissionTargetOffset());
+    return targets;
+}
+
+/// The guidance ring fits itself within where the farmer meets the trigger of the zone under it, but never below its
+/// least size: a target so near the edge of its trigger is rung with more ground than works.
+void CheckRings(const SceneObject& root, const std::string& templatePath, const Measures& measures,
+                Findings& findings) {
+    const std::vector<Ref<AInteractable>> interactables =
+        root.GetComponentsInChildren<AInteractable>(Inactive::Include);
+    for (const auto& [placer, point] : TargetsIn(root)) {
+        float reach = 0;
+        const AInteractable* met = nullptr;
+        for (const Ref<AInteractable>& interactable : interactables) {
+            const Ref<InteractionZone>& zone = interactable->interactionZone();
+            const float here = zone && zone->Admits(EntityLayer::Player)
+                                   ? StandingReach(*interactable, point, measures.farmerRadius)
+                                   : 0;
+            if (here > reach) {
+                reach = here;
+                met = interactable.Get();
+            }
+        }
+        if (met && reach < std::min(measures.leastRingReach, measures.ringReach)) {
+            findings.Add(templatePath, placer->GetObject(),
+                         fmt::format("the guidance ring here reaches at least {:.2f} m, but the farmer meets the "
+                                     "trigger of {} only within {:.2f} m of it",
+                                     std::min(measures.leastRingReach, measures.ringReach),
+                                     PathIn(met->interactionZone()->GetObject(), root), reach),
+                         placer);
+        }
+    }
+}
+
+void CheckZones(const SceneObject& root, const std::string& templatePath, const Measures& measures,
+                Findings& findings) {
     std::vector<Placed> markings;
     std::vector<Placed> triggers;
     for (const Ref<AInteractable>& interactable : root.GetComponentsInChildren<AInteractable>(Inactive::Include)) {
@@ -225,10 +299,14 @@ void CheckZones(const SceneObject& root, const std::string& templatePath, Findin
             continue;
         markings.push_back({marking, station, *GroundMarkingArea(*marking, root.GetTransform())});
         CheckPlateFitting(*marking, *zone, templatePath, findings);
-        if (!Covers(GroundArea(*box), *area)) {
+        // The farmer meets the trigger with the edge of his collider: a marking may reach past the box by as much.
+        const float reach = zone->Admits(EntityLayer::Player) ? measures.farmerRadius : 0;
+        if (!IsWithinReach(*box, *area, reach)) {
             findings.Add(templatePath, zone->GetObject(),
-                         fmt::format("its trigger takes {} m, short of its marking {}, drawn over {} m",
-                                     Area(GroundArea(*box)), marking->Name(), Area(*area)));
+                         fmt::format("its trigger takes {} m, short of its marking {}, drawn over {} m, even as the "
+                                     "farmer's collider of {:.2f} m meets it",
+                                     Area(GroundArea(*box)), marking->Name(), Area(*area), reach),
+                         box.Get());
         }
     }
     for (const Placed& marking : markings) {
@@ -242,11 +320,29 @@ void CheckZones(const SceneObject& root, const std::string& templatePath, Findin
                                      PathIn(*trigger.station, root)));
         }
     }
+    CheckRings(root, templatePath, measures, findings);
+}
+
+/// As the shipped farmer and guidance have them; nothing where they are missing, which is told elsewhere.
+Measures MeasuresOf(Content& content) {
+    Measures measures;
+    if (const Ref<SceneObject> farmer = content.Load<SceneObject>("characters/player")) {
+        if (const Ref<CapsuleCollider> body = farmer->GetComponent<CapsuleCollider>())
+            measures.farmerRadius = body->WorldShape().extents.x;
+    }
+    if (const Ref<SceneObject> guide = content.Load<SceneObject>("loading/tasks")) {
+        if (const Ref<DirectionalLine> line = guide->GetComponentInChildren<DirectionalLine>(Inactive::Include)) {
+            measures.ringReach = line->SelectorReach();
+            measures.leastRingReach = line->LeastSelectorReach();
+        }
+    }
+    return measures;
 }
 
 } // namespace
 
-void CheckReach(const Content& content) {
+void CheckReach(Content& content) {
+    const Measures measures = MeasuresOf(content);
     Findings findings;
     for (const auto& [path, root] : content.Templates()) {
         if (!path.starts_with("templates/"))
@@ -254,7 +350,7 @@ void CheckReach(const Content& content) {
         findings.SetRoot(*root);
         for (const Ref<ZorvikButton>& button : root->GetComponentsInChildren<ZorvikButton>(Inactive::Include))
             CheckButton(*button, path, findings);
-        CheckZones(*root, path, findings);
+        CheckZones(*root, path, measures, findings);
     }
     findings.Tell();
 }

@@ -59,6 +59,29 @@ children:
                                              "PricePlate as if they lay alike, but they are placed or turned apart"));
 }
 
+// The farmer meets a trigger with the edge of his collider, so a marking may reach past its box by his radius, and no
+// further. The guidance ring shrinks to fit where he meets the zone under it, down to its least size: a target near
+// the edge of its trigger is rung with more ground than works. Each is told where it is written.
+TEST_F(ContentReach, FindsMarkingsAndRingsThatPromiseMoreGroundThanTheFarmerMeets) {
+    Content::Get().KeepSources();
+    const std::vector<std::string> found = Findings(R"(
+name: Yard
+children:
+  - {name: Shed, children: [{name: Input, base: zones/input, components: [BoxCollider: {size: [1.2, 2, 1.2]}]}]}
+  - {name: Barn, position: [4, 0, 0], children: [{name: Input, base: zones/input, components: [BoxCollider: {size: [1.4, 2, 1.4]}]}]}
+  - name: Pile
+    base: stations/bill_pile
+    position: [8, 0, 0]
+    components: [MoneyStackInteractable: {m_missionTargetOffset: [0.33, 0, 1.3]}]
+  - {name: Kept, base: stations/bill_pile, position: [12, 0, 0]}
+)");
+    ASSERT_EQ(found.size(), 2u) << testing::PrintToString(found);
+    EXPECT_THAT(found[0], testing::MatchesRegex(".*checked.yaml:4: Shed/Input: its trigger takes x -0.60 to 0.60, .*"
+                                                "farmer's collider of 0.35 m meets it"));
+    EXPECT_THAT(found[1], testing::HasSubstr("checked.yaml:9: Pile: the guidance ring here reaches at least 0.60 m, "
+                                             "but the farmer meets the trigger of Pile/Zone only within 0.47 m of it"));
+}
+
 TEST_F(ContentReach, FindsWhatIsDrawnOnAButtonBeyondWhereItTakesTouches) {
     const std::vector<std::string> found = Findings(R"(
 name: Window

@@ -13,6 +13,8 @@ class MissionTarget;
 /// One tool level for sale. While it is the next one, the focused one, its price stands in the shared record.
 class ToolUpgrader : public Component, public ChainLink {
 public:
+    /// Where it makes the target that missions send the player to, from its own place.
+    Vec3 MissionTargetOffset() const { return m_missionTargetOffset; }
     void Describe(Fields& fields) override;
 
     std::string_view BalancingType() const override { return kTool; }

@@ -11,6 +11,8 @@ class Sprite;
 /// A pile of bills, each worth one of the world's money, which an actor collects all at once.
 class MoneyStackInteractable : public AInteractable {
 public:
+    /// Where it makes the target that missions send the player to, from its own place.
+    Vec3 MissionTargetOffset() const { return m_missionTargetOffset; }
     void Describe(Fields& fields) override;
     void Check(ContentCheck& check) override;
 

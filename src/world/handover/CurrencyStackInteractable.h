@@ -12,6 +12,8 @@ class MissionTarget;
 /// A pile that lies in the world, and that the player picks up all at once.
 class CurrencyStackInteractable : public AInteractable {
 public:
+    /// Where it makes the target that missions send the player to, from its own place.
+    Vec3 MissionTargetOffset() const { return m_missionTargetOffset; }
     void Describe(Fields& fields) override;
 
     void CollectStack(Entity& entity);

@@ -4,6 +4,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "world/interaction/AInteractable.h"
+#include "world/interaction/InteractionWorldCanvas.h"
+#include "world/interaction/InteractionZone.h"
+#include "world/interaction/ResizeUIInteractable.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -60,6 +64,11 @@ void AddArea(const SceneObject& object, const Transform& space, std::optional<Re
     }
 }
 
+/// How far a point of the ground lies outside an area; 0 inside.
+float DistanceOutside(const Rect& area, Vec2 point) {
+    return glm::length(glm::max(glm::max(area.min - point, point - area.max), Vec2(0)));
+}
+
 } // namespace
 
 std::optional<Rect> GroundMarkingArea(const SceneObject& marking, const Transform& space) {
@@ -82,6 +91,35 @@ void TakeGround(BoxCollider& box, const Rect& area) {
 bool Covers(const Rect& outer, const Rect& inner) {
     return inner.min.x >= outer.min.x - kCentimetre && inner.min.y >= outer.min.y - kCentimetre &&
            inner.max.x <= outer.max.x + kCentimetre && inner.max.y <= outer.max.y + kCentimetre;
+}
+
+float StandingReach(const AInteractable& interactable, Vec3 point, float actorRadius) {
+    const Ref<InteractionZone>& zone = interactable.interactionZone();
+    if (!zone || dynamic_cast<const ResizeUIInteractable*>(&interactable) ||
+        dynamic_cast<const InteractionWorldCanvas*>(&interactable))
+        return 0;
+    const Ref<Collider> trigger = zone->GetComponent<Collider>();
+    if (!trigger || !trigger->IsTrigger() || !trigger->IsEnabled())
+        return 0;
+    const ColliderShape shape = trigger->WorldShape();
+    if (shape.kind == ColliderShape::Kind::Sphere)
+        return shape.extents.x + actorRadius - glm::length(Vec2(point.x - shape.center.x, point.z - shape.center.z));
+    if (shape.kind != ColliderShape::Kind::Box)
+        return 0;
+    // Boxes stand upright: only their turn about the vertical counts on the ground.
+    const Vec3 local = glm::inverse(shape.rotation) * (point - shape.center);
+    const Rect ground{-Vec2(shape.extents.x, shape.extents.z), Vec2(shape.extents.x, shape.extents.z)};
+    const Vec2 onGround(local.x, local.z);
+    const float inside = std::min(
+        {onGround.x - ground.min.x, ground.max.x - onGround.x, onGround.y - ground.min.y, ground.max.y - onGround.y});
+    return inside >= 0 ? inside + actorRadius : actorRadius - DistanceOutside(ground, onGround);
+}
+
+bool IsWithinReach(const BoxCollider& box, const Rect& area, float reach) {
+    const Rect ground = GroundArea(box);
+    return std::ranges::all_of(
+        std::array{area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)},
+        [&](Vec2 corner) { return DistanceOutside(ground, corner) <= reach + kCentimetre; });
 }
 
 } // namespace Zorvik

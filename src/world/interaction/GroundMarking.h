@@ -8,6 +8,7 @@
 namespace Zorvik {
 
 class BoxCollider;
+class AInteractable;
 class SceneObject;
 class Transform;
 
@@ -20,5 +21,12 @@ Rect GroundArea(const BoxCollider& box);
 void TakeGround(BoxCollider& box, const Rect& area);
 /// Whether one area holds all of another, to the centimetre.
 bool Covers(const Rect& outer, const Rect& inner);
+/// How far an upright actor of that radius may stand from a point on the ground, in any direction, and still meet the
+/// trigger of the interactable's zone: the trigger grown by the actor's radius, seen from the point. 0 or less where he
+/// does not, and for the zones that only notice him walk up, as a bubble's range and a label do.
+float StandingReach(const AInteractable& interactable, Vec3 point, float actorRadius);
+/// Whether the farthest of the corners of `area`, in the x and z of the box's object, lies no more than `reach` from
+/// the ground that the box takes.
+bool IsWithinReach(const BoxCollider& box, const Rect& area, float reach);
 
 } // namespace Zorvik

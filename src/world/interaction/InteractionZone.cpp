@@ -33,7 +33,11 @@ void InteractionZone::Init(AInteractable& owner) {
 }
 
 bool InteractionZone::EntityLayerCheck(const Ref<Entity>& entity) const {
-    return entity && entity->actor() && ObjectsExtensions::HasFlag(entity->layer, m_entityLayer, m_layerCheckMethod);
+    return entity && entity->actor() && Admits(entity->layer);
+}
+
+bool InteractionZone::Admits(EntityLayer roles) const {
+    return ObjectsExtensions::HasFlag(roles, m_entityLayer, m_layerCheckMethod);
 }
 
 std::shared_ptr<InteractData> InteractionZone::RecordOf(const Ref<Entity>& entity) const {

@@ -21,6 +21,8 @@ public:
     void Init(AInteractable& owner);
     /// Whether the entity is an actor with a role that this zone admits.
     bool EntityLayerCheck(const Ref<Entity>& entity) const;
+    /// Whether an actor with these roles is admitted.
+    bool Admits(EntityLayer roles) const;
     /// Asks the predicate about an actor inside, and tells the owner if the answer has changed.
     bool EntityInteractionPredicate(Entity& entity);
     /// Counts the interaction, lets the owner act, then reports success to the actor unless it was cancelled.
