@@ -55,7 +55,7 @@ Node::State GoToTaskPoint::OnUpdate() {
 
 void DoTaskNode::Describe(Fields& fields) {
     GoToTaskPoint::Describe(fields);
-    fields("m_idleTimeout", m_idleTimeout);
+    fields("m_idleTimeout", m_idleTimeout).InRange(0, 3600);
 }
 
 void DoTaskNode::Terminate() {

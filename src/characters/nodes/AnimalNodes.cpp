@@ -20,7 +20,7 @@ void DistanceCheckNode::Describe(Fields& fields) {
     EntityNode::Describe(fields);
     fields.Required("m_targetTransform", m_targetTransform);
     fields("m_distanceType", m_distanceType);
-    fields("m_distanceToCheck", m_distanceToCheck);
+    fields("m_distanceToCheck", m_distanceToCheck).InRange(0, 1000);
 }
 
 Node::State DistanceCheckNode::OnUpdate() {
@@ -32,7 +32,7 @@ Node::State DistanceCheckNode::OnUpdate() {
 
 void RunAwayFromPlayerNode::Describe(Fields& fields) {
     MoverNode::Describe(fields);
-    fields("m_minFleeDistance", m_minFleeDistance);
+    fields("m_minFleeDistance", m_minFleeDistance).InRange(0, 1000);
 }
 
 void RunAwayFromPlayerNode::Terminate() {

@@ -34,7 +34,7 @@ Node::State ReplaceStateNode::OnUpdate() {
 void RepeatNode::Describe(Fields& fields) {
     DecoratorNode::Describe(fields);
     fields("m_repeatForever", m_repeatForever);
-    fields("m_repeatAmount", m_repeatAmount);
+    fields("m_repeatAmount", m_repeatAmount).InRange(1, 1000000);
 }
 
 std::string_view RepeatNode::GetNodeDescription() const {
@@ -51,7 +51,7 @@ Node::State RepeatNode::OnUpdate() {
 void RetryNode::Describe(Fields& fields) {
     DecoratorNode::Describe(fields);
     fields("m_retryForever", m_retryForever);
-    fields("m_retryAmount", m_retryAmount);
+    fields("m_retryAmount", m_retryAmount).InRange(1, 1000000);
 }
 
 std::string_view RetryNode::GetNodeDescription() const {

@@ -27,8 +27,8 @@ Node::State RandomVectorNode::OnUpdate() {
 void RandomVectorAroundTransformNode::Describe(Fields& fields) {
     fields.Required("m_transform", m_transform);
     fields.Required("m_storeVectorTo", m_storeVectorTo);
-    fields("m_radius", m_radius);
-    fields("m_multiplyBy", m_multiplyBy);
+    fields("m_radius", m_radius).InRange(0, 1000);
+    fields("m_multiplyBy", m_multiplyBy).InRange(-1000, 1000);
 }
 
 Node::State RandomVectorAroundTransformNode::OnUpdate() {

@@ -18,12 +18,12 @@ void AUpgradeAsset::Describe(Fields& fields) {
     fields("m_useEngineeringNotation", m_useEngineeringNotation);
     fields("m_sprite", m_sprite);
     fields("m_outlineSprite", m_outlineSprite);
-    fields("m_baseValue", m_baseValue);
-    fields("m_displayedValueOffset", m_displayedValueOffset);
-    fields("m_basePrice", m_basePrice);
+    fields("m_baseValue", m_baseValue).InRange(0, kLargestUpgradeValue);
+    fields("m_displayedValueOffset", m_displayedValueOffset).InRange(-kLargestUpgradeValue, kLargestUpgradeValue);
+    fields("m_basePrice", m_basePrice).InRange(0, kHighestPrice);
     fields("m_currencyType", m_currencyType);
     fields("m_isInfinite", m_isInfinite);
-    fields("m_maxLevel", m_maxLevel);
+    fields("m_maxLevel", m_maxLevel).InRange(0, kHighestUpgradeLevel);
 }
 
 void AUpgradeAsset::Upgrade(bool removeMoney) {

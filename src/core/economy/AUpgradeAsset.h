@@ -14,6 +14,11 @@ class Sprite;
 /// level reached is in the save.
 class AUpgradeAsset : public Asset {
 public:
+    /// What the numbers of an upgrade can be: a price past this is never earned, and a value past this plays no more.
+    static constexpr double kHighestPrice = 1e12;
+    static constexpr double kLargestUpgradeValue = 1e6;
+    static constexpr int kHighestUpgradeLevel = 1000;
+
     void Describe(Fields& fields) override;
 
     /// Buys one level. It checks neither the price nor the maximum: ask CanUpgrade first.

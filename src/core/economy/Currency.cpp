@@ -8,6 +8,13 @@
 
 namespace Zorvik {
 
+namespace {
+
+// A price past this is never earned.
+constexpr double kHighestPrice = 1e12;
+
+} // namespace
+
 void Currency::Describe(Fields& fields) {
     fields("spreadSheet", spreadSheet);
     fields("name", name);
@@ -17,7 +24,7 @@ void Currency::Describe(Fields& fields) {
     fields("model", model);
     // In an asset's file, "type" names its class.
     fields.Required("currencyType", type);
-    fields("sellingPrice", sellingPrice);
+    fields("sellingPrice", sellingPrice).InRange(0, kHighestPrice);
     fields("isSaved", isSaved);
     fields("isStackable", isStackable);
 }

@@ -12,6 +12,15 @@ namespace Zorvik {
 
 namespace {
 
+// What a level can be and still play: a stock past this is more than a station can show, a feed or a conversion past
+// these leaves the station standing still for the player, and the paddocks have no more spots than this for a queue.
+constexpr float kLargestStock = 1000;
+constexpr float kLongestFeed = 60;
+constexpr int kMostQueues = 12;
+constexpr int kLargestOutput = 10'000;
+constexpr double kShortestConversion = 0.1;
+constexpr float kLongestConversion = 3600;
+
 using ObjectsExtensions::Split;
 using SmartRemoteConverter::ToFloat;
 using SmartRemoteConverter::ToWholeNumber;
@@ -77,16 +86,16 @@ bool HoldSameGoods(const auto& settings, const std::vector<CurrencyType>& goods)
 } // namespace
 
 void StructureUpgrade::StructureInputSettings::Describe(Fields& fields) {
-    fields("amountRequired", amountRequired);
-    fields("inputDuration", inputDuration);
-    fields("storage", storage);
+    fields("amountRequired", amountRequired).InRange(0, kLargestStock);
+    fields("inputDuration", inputDuration).InRange(0, kLongestFeed);
+    fields("storage", storage).InRange(0, kLargestStock);
 }
 
 void StructureUpgrade::StructureOutputSettings::Describe(Fields& fields) {
-    fields("queueCount", queueCount);
-    fields("amount", amount);
-    fields("conversionDuration", conversionDuration);
-    fields("storage", storage);
+    fields("queueCount", queueCount).InRange(1, kMostQueues);
+    fields("amount", amount).InRange(1, kLargestOutput);
+    fields("conversionDuration", conversionDuration).InRange(kShortestConversion, kLongestConversion);
+    fields("storage", storage).InRange(0, kLargestStock);
 }
 
 void StructureUpgrade::Describe(Fields& fields) {

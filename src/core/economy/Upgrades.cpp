@@ -50,15 +50,15 @@ float CurveUpgrade::GetValue(int level) const {
 
 void IncrementalUpgrade::Describe(Fields& fields) {
     AUpgradeAsset::Describe(fields);
-    fields("m_incrementalPrice", m_incrementalPrice);
-    fields("m_incrementalValue", m_incrementalValue);
+    fields("m_incrementalPrice", m_incrementalPrice).InRange(0, kHighestPrice);
+    fields("m_incrementalValue", m_incrementalValue).InRange(-kLargestUpgradeValue, kLargestUpgradeValue);
 }
 
 void TableUpgrade::Describe(Fields& fields) {
     AUpgradeAsset::Describe(fields);
     fields("spreadSheet", spreadSheet);
-    fields("m_customPrices", m_customPrices);
-    fields("m_customValues", m_customValues);
+    fields("m_customPrices", m_customPrices).InRange(0, kHighestPrice);
+    fields("m_customValues", m_customValues).InRange(0, kLargestUpgradeValue);
 }
 
 void TableUpgrade::Check(ContentCheck& check) {
@@ -95,8 +95,9 @@ void HelperUpgrade::Describe(Fields& fields) {
     fields("m_helperTransformText", m_helperTransformText);
     fields("m_moveSpeedPrefix", m_moveSpeedPrefix);
     fields("m_moveSpeedSuffix", m_moveSpeedSuffix);
-    fields("m_customSecondaryValues", m_customSecondaryValues);
-    fields("m_moveSpeedDisplayedValueOffset", m_moveSpeedDisplayedValueOffset);
+    fields("m_customSecondaryValues", m_customSecondaryValues).InRange(0, kLargestUpgradeValue);
+    fields("m_moveSpeedDisplayedValueOffset", m_moveSpeedDisplayedValueOffset)
+        .InRange(-kLargestUpgradeValue, kLargestUpgradeValue);
 }
 
 void HelperUpgrade::Check(ContentCheck& check) {

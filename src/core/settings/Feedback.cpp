@@ -32,7 +32,7 @@ void Feedback::Describe(Fields& fields) {
     fields("sound", sound);
     fields("shake", shake);
     fields("flashColor", flashColor);
-    fields("flashDuration", flashDuration);
+    fields("flashDuration", flashDuration).InRange(0, 10);
 }
 
 void Feedback::Play(FeedbackFlags flags) const {

@@ -18,18 +18,36 @@ namespace {
 constexpr int kMostCustomers = 200;
 constexpr int kHighestFramerate = 240;
 constexpr int kLowestPhysicsFramerate = 10;
+// A wait longer than an hour is one that a player never sees end; a transition longer than this holds the screen up.
+constexpr float kLongestWait = 3600;
+constexpr float kLongestTransition = 10;
+// The advert timers may hold adverts back for a whole day.
+constexpr float kLongestAdvertWait = 24 * 3600;
+// A request or a hit larger than this is no longer one that play can meet; 0 leaves a tool locked at that level.
+constexpr int kLargestRequest = 100;
+constexpr int kLargestToolDamage = 10'000;
+constexpr int kLargestWeight = 1'000'000;
+constexpr int kCurrencyCount = 29;
+constexpr int kMostBills = 1000;
+constexpr int kHighestRating = 5;
 
 /// The advert timers, and the remote keys that may replace them, go by the same names.
 template <class Timers>
 void DescribeAdvertTimers(Fields& fields, Timers& timers) {
-    fields("timeBeforeVeryFirstInterstitial", timers.timeBeforeVeryFirstInterstitial);
+    // The remote keys are names, which no range limits.
+    const auto timer = [&fields](std::string_view name, auto& value) {
+        fields(name, value);
+        if constexpr (std::is_arithmetic_v<std::remove_reference_t<decltype(value)>>)
+            fields.InRange(0, kLongestAdvertWait);
+    };
+    timer("timeBeforeVeryFirstInterstitial", timers.timeBeforeVeryFirstInterstitial);
     fields("vFirstInterInFirstSessionOnly", timers.vFirstInterInFirstSessionOnly);
-    fields("timeBeforeSessionFirstInterstitial", timers.timeBeforeSessionFirstInterstitial);
-    fields("timeBetweenInterstitials", timers.timeBetweenInterstitials);
+    timer("timeBeforeSessionFirstInterstitial", timers.timeBeforeSessionFirstInterstitial);
+    timer("timeBetweenInterstitials", timers.timeBetweenInterstitials);
     fields("autoStartInterstitials", timers.autoStartInterstitials);
     fields("resetInterstitialsTimerOnReward", timers.resetInterstitialsTimerOnReward);
-    fields("timeBeforeShowingBanners", timers.timeBeforeShowingBanners);
-    fields("timeBeforeShowingBannersAfterFirstSession", timers.timeBeforeShowingBannersAfterFirstSession);
+    timer("timeBeforeShowingBanners", timers.timeBeforeShowingBanners);
+    timer("timeBeforeShowingBannersAfterFirstSession", timers.timeBeforeShowingBannersAfterFirstSession);
 }
 
 } // namespace
@@ -120,29 +138,31 @@ void GameConfig::Debug::Describe(Fields& fields) {
 }
 
 void GameConfig::IntList::Describe(Fields& fields) {
-    fields("list", list);
+    fields("list", list).InRange(0, kLargestToolDamage);
 }
 
 void GameConfig::GameSettings::Describe(Fields& fields) {
-    fields("startingAmountOfBill", startingAmountOfBill);
-    fields("customerTradeChancesPool", customerTradeChancesPool);
-    fields("minMaxAmountPerTrade", minMaxAmountPerTrade);
+    fields("startingAmountOfBill", startingAmountOfBill).InRange(0, kMostBills);
+    fields("customerTradeChancesPool", customerTradeChancesPool).InRange(0, kLargestWeight);
+    fields("minMaxAmountPerTrade", minMaxAmountPerTrade).InRange(1, kLargestRequest);
     fields("customerRatioBeforeRefill", customerRatioBeforeRefill).InRange(0, 1);
     fields("maxCustomersPerLine", maxCustomersPerLine).InRange(1, kMostCustomers);
     fields("maxCustomersOnMap", maxCustomersOnMap).InRange(0, kMostCustomers);
-    fields("minimumUnlockedCurrenciesForUniqueTrade", minimumUnlockedCurrenciesForUniqueTrade);
+    fields("minimumUnlockedCurrenciesForUniqueTrade", minimumUnlockedCurrenciesForUniqueTrade)
+        .InRange(0, kCurrencyCount);
     fields("toolDamageDictionary", toolDamageDictionary);
-    fields("messageNotAllowedToChaseMaxShow", messageNotAllowedToChaseMaxShow);
-    fields("timeBetweenTwoNotAllowedToChaseMessageShow", timeBetweenTwoNotAllowedToChaseMessageShow);
-    fields("paddockCurrencyProductionDurationRatio", paddockCurrencyProductionDurationRatio);
-    fields("electricityProductionMultiplier", electricityProductionMultiplier);
-    fields("electricityDuration", electricityDuration);
-    fields("connectCableFromStructureDuration", connectCableFromStructureDuration);
-    fields("connectCableFromWheelDuration", connectCableFromWheelDuration);
+    fields("messageNotAllowedToChaseMaxShow", messageNotAllowedToChaseMaxShow).InRange(0, 1000);
+    fields("timeBetweenTwoNotAllowedToChaseMessageShow", timeBetweenTwoNotAllowedToChaseMessageShow)
+        .InRange(0, kLongestWait);
+    fields("paddockCurrencyProductionDurationRatio", paddockCurrencyProductionDurationRatio).InRange(0.05, 1);
+    fields("electricityProductionMultiplier", electricityProductionMultiplier).InRange(0, 100);
+    fields("electricityDuration", electricityDuration).InRange(0, kLongestWait);
+    fields("connectCableFromStructureDuration", connectCableFromStructureDuration).InRange(0, 60);
+    fields("connectCableFromWheelDuration", connectCableFromWheelDuration).InRange(0, 60);
     fields("buildStructureAutomaticallyAfterBuy", buildStructureAutomaticallyAfterBuy);
-    fields("nextBuildCameraDuration", nextBuildCameraDuration);
-    fields("newHelperFocusCameraDuration", newHelperFocusCameraDuration);
-    fields("delayBeforeOpeningRatingPopup", delayBeforeOpeningRatingPopup);
+    fields("nextBuildCameraDuration", nextBuildCameraDuration).InRange(0, 30);
+    fields("newHelperFocusCameraDuration", newHelperFocusCameraDuration).InRange(0, 30);
+    fields("delayBeforeOpeningRatingPopup", delayBeforeOpeningRatingPopup).InRange(0, kLongestWait);
     fields("useMusicAndAmbiance", useMusicAndAmbiance);
 }
 
@@ -153,33 +173,33 @@ void GameConfig::InputSettings::Describe(Fields& fields) {
 void GameConfig::Notifications::Describe(Fields& fields) {
     fields("notificationChannel", notificationChannel);
     fields("notificationPresets", notificationPresets);
-    fields("maxRepeatCount", maxRepeatCount);
+    fields("maxRepeatCount", maxRepeatCount).InRange(0, 1000);
 }
 
 void GameConfig::UISettings::Describe(Fields& fields) {
-    fields("fadeTransitionDelay", fadeTransitionDelay);
-    fields("fadeTransitionDuration", fadeTransitionDuration);
-    fields("freezeFrameTransitionDuration", freezeFrameTransitionDuration);
-    fields("noThanksApparitionDelay", noThanksApparitionDelay);
-    fields("noInputDurationBeforeTuto", noInputDurationBeforeTuto);
+    fields("fadeTransitionDelay", fadeTransitionDelay).InRange(0, kLongestTransition);
+    fields("fadeTransitionDuration", fadeTransitionDuration).InRange(0, kLongestTransition);
+    fields("freezeFrameTransitionDuration", freezeFrameTransitionDuration).InRange(0, kLongestTransition);
+    fields("noThanksApparitionDelay", noThanksApparitionDelay).InRange(0, 60);
+    fields("noInputDurationBeforeTuto", noInputDurationBeforeTuto).InRange(0, kLongestWait);
     fields("displayRVBtnOriginalPriceCounter", displayRVBtnOriginalPriceCounter);
     fields("defaultRainbowGradient", defaultRainbowGradient);
-    fields("amountToSpawnPerGainArray", amountToSpawnPerGainArray);
+    fields("amountToSpawnPerGainArray", amountToSpawnPerGainArray).InRange(0, 1e6);
     fields("bubbleResizeEnabled", bubbleResizeEnabled);
-    fields("bubbleCloseSize", bubbleCloseSize);
-    fields("bubbleFarSize", bubbleFarSize);
-    fields("resizeBubbleDuration", resizeBubbleDuration);
+    fields("bubbleCloseSize", bubbleCloseSize).InRange(0, 5);
+    fields("bubbleFarSize", bubbleFarSize).InRange(0, 5);
+    fields("resizeBubbleDuration", resizeBubbleDuration).InRange(0, kLongestTransition);
     fields("resizeBubbleEase", resizeBubbleEase);
 }
 
 void GameConfig::DatasConfigs::Describe(Fields& fields) {
     fields("editorLoadDatasFromGamedatasFile", editorLoadDatasFromGamedatasFile);
     fields("mainCurrency", mainCurrency);
-    fields("autosaveSeconds", autosaveSeconds);
+    fields("autosaveSeconds", autosaveSeconds).InRange(5, 300);
 }
 
 void GameConfig::Feedbacks::Describe(Fields& fields) {
-    fields("hapticMinimumIntervalTime", hapticMinimumIntervalTime);
+    fields("hapticMinimumIntervalTime", hapticMinimumIntervalTime).InRange(0, kLongestTransition);
     fields("addCurrencyFeedback", addCurrencyFeedback);
     fields("removeCurrencyFeedback", removeCurrencyFeedback);
     fields("zorvikButtonFeedbackFlags", zorvikButtonFeedbackFlags);
@@ -194,8 +214,8 @@ void GameConfig::Graphics::Describe(Fields& fields) {
 void GameConfig::Analytics::Describe(Fields& fields) {
     fields("globalEvents", globalEvents);
     fields("remoteConfigs", remoteConfigs);
-    fields("spamEventsCooldown", spamEventsCooldown);
-    fields("remoteConfigCacheExpiration", remoteConfigCacheExpiration);
+    fields("spamEventsCooldown", spamEventsCooldown).InRange(0, kLongestWait);
+    fields("remoteConfigCacheExpiration", remoteConfigCacheExpiration).InRange(0, 24 * 365);
 }
 
 void GameConfig::Analytics::GlobalEvents::Describe(Fields& fields) {
@@ -221,25 +241,25 @@ void GameConfig::Meta::Describe(Fields& fields) {
     DescribeAdvertTimers(fields, *this);
     fields("autoStartBanner", autoStartBanner);
     fields("bannerPosition", bannerPosition);
-    fields("minRateForStoreRedirection", minRateForStoreRedirection);
+    fields("minRateForStoreRedirection", minRateForStoreRedirection).InRange(0, kHighestRating);
     fields("androidStoreLink", androidStoreLink);
     fields("IOSStoreLink", IOSStoreLink);
-    fields("defaultRatingValue", defaultRatingValue);
+    fields("defaultRatingValue", defaultRatingValue).InRange(0, kHighestRating);
 }
 
 void GameConfig::CharacterController::Describe(Fields& fields) {
-    fields("maxPlayerSpeed", maxPlayerSpeed);
+    fields("maxPlayerSpeed", maxPlayerSpeed).InRange(0, 100);
     fields("walkableLayer", walkableLayer);
 }
 
 void GameConfig::Chunk::Describe(Fields& fields) {
-    fields("chunkSize", chunkSize);
+    fields("chunkSize", chunkSize).InRange(1, 1000);
 }
 
 void GameConfig::Entity::Describe(Fields& fields) {
     fields("entityLayermask", entityLayermask);
-    fields("maxSensorAllocation", maxSensorAllocation);
-    fields("sensorCheckFrameInterval", sensorCheckFrameInterval);
+    fields("maxSensorAllocation", maxSensorAllocation).InRange(1, 1000);
+    fields("sensorCheckFrameInterval", sensorCheckFrameInterval).InRange(1, 60);
 }
 
 void GameConfig::GDPR::Describe(Fields& fields) {

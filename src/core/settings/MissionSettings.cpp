@@ -4,6 +4,13 @@
 
 namespace Zorvik {
 
+namespace {
+
+// A step of a mission's presentation that lasts longer than this holds the player up.
+constexpr float kLongestStep = 60;
+
+} // namespace
+
 void VerbConfig::Describe(Fields& fields) {
     fields("m_wording", m_wording);
     fields("icon", icon);
@@ -16,17 +23,18 @@ void MissionControllerSettings::Describe(Fields& fields) {
     fields("useClaimRewardBtn", useClaimRewardBtn);
     fields("saveProgression", saveProgression);
     fields("debug", debug);
-    fields("speedMultiplier", speedMultiplier);
-    fields("m_gaugeFillTotalDuration", m_gaugeFillTotalDuration);
-    fields("m_gaugeFillUniqueDuration", m_gaugeFillUniqueDuration);
-    fields("m_delayBeforeShowingRewards", m_delayBeforeShowingRewards);
-    fields("m_flyingParticleRewardLifeTime", m_flyingParticleRewardLifeTime);
-    fields("m_delayAfterCollectingRewards", m_delayAfterCollectingRewards);
-    fields("m_focusCameraDuration", m_focusCameraDuration);
-    fields("m_topCanvasHideDuration", m_topCanvasHideDuration);
-    fields("m_topCanvasShowDuration", m_topCanvasShowDuration);
-    fields("m_topCanvasDelayAfterHidingPreviousMission", m_topCanvasDelayAfterHidingPreviousMission);
-    fields("m_topCanvasZoomFocusTotalDuration", m_topCanvasZoomFocusTotalDuration);
+    fields("speedMultiplier", speedMultiplier).InRange(0.1, 10);
+    fields("m_gaugeFillTotalDuration", m_gaugeFillTotalDuration).InRange(0, kLongestStep);
+    fields("m_gaugeFillUniqueDuration", m_gaugeFillUniqueDuration).InRange(0, kLongestStep);
+    fields("m_delayBeforeShowingRewards", m_delayBeforeShowingRewards).InRange(0, kLongestStep);
+    fields("m_flyingParticleRewardLifeTime", m_flyingParticleRewardLifeTime).InRange(0, kLongestStep);
+    fields("m_delayAfterCollectingRewards", m_delayAfterCollectingRewards).InRange(0, kLongestStep);
+    fields("m_focusCameraDuration", m_focusCameraDuration).InRange(0, kLongestStep);
+    fields("m_topCanvasHideDuration", m_topCanvasHideDuration).InRange(0, kLongestStep);
+    fields("m_topCanvasShowDuration", m_topCanvasShowDuration).InRange(0, kLongestStep);
+    fields("m_topCanvasDelayAfterHidingPreviousMission", m_topCanvasDelayAfterHidingPreviousMission)
+        .InRange(0, kLongestStep);
+    fields("m_topCanvasZoomFocusTotalDuration", m_topCanvasZoomFocusTotalDuration).InRange(0, kLongestStep);
 }
 
 } // namespace Zorvik

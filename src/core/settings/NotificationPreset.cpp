@@ -22,9 +22,9 @@ const std::string& NotificationContent::GetText() const {
 
 void NotificationPreset::Describe(Fields& fields) {
     fields("notificationID", notificationID);
-    fields("minutes", minutes);
-    fields("hours", hours);
-    fields("days", days);
+    fields("minutes", minutes).InRange(0, 60 * 24 * 365);
+    fields("hours", hours).InRange(0, 24 * 365);
+    fields("days", days).InRange(0, 365);
     fields("notificationContents", notificationContents);
 }
 

@@ -26,14 +26,14 @@ void ShadingSettingsInfo::Describe(Fields& fields) {
     fields("skyColor", skyColor);
     fields("groundColor", groundColor);
     fields("shadowColor", shadowColor);
-    fields("shadowRampThreshold", shadowRampThreshold);
-    fields("shadowRampSmooth", shadowRampSmooth);
-    fields("castedShadowIntensity", castedShadowIntensity);
-    fields("shadowIntensity", shadowIntensity);
-    fields("contrast", contrast);
-    fields("brightness", brightness);
-    fields("saturation", saturation);
-    fields("gamma", gamma);
+    fields("shadowRampThreshold", shadowRampThreshold).InRange(-1, 1);
+    fields("shadowRampSmooth", shadowRampSmooth).InRange(0, 1);
+    fields("castedShadowIntensity", castedShadowIntensity).InRange(0, 1);
+    fields("shadowIntensity", shadowIntensity).InRange(0, 1);
+    fields("contrast", contrast).InRange(0, 3);
+    fields("brightness", brightness).InRange(-1, 1);
+    fields("saturation", saturation).InRange(0, 3);
+    fields("gamma", gamma).InRange(0.1, 5);
 }
 
 void ShadingSettingsInfo::Init() {

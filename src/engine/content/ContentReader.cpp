@@ -66,23 +66,20 @@ void ContentReader::ReadFields(const Fields& fields, const DataNode& node) {
 
 void ContentReader::ReadField(const Fields::Field& field, const DataNode& entry) {
     const size_t errorsBefore = m_errors.size();
+    const std::optional<Fields::Range> outer = std::exchange(m_range, field.range);
     field.operations->read(field.value, entry, *this);
-    if (field.range && m_errors.size() == errorsBefore) {
-        const double number = field.operations->number(field.value);
-        const double inRange = std::clamp(number, field.range->min, field.range->max);
-        if (number != inRange) {
-            // Content that is refused runs until the refusal, and must not choke the game meanwhile.
-            field.operations->setNumber(field.value, inRange);
-            Error(entry,
-                  fmt::format("{} is out of range: from {} to {}{}", entry.text, field.range->min, field.range->max,
-                              ignoresUnknownFields ? fmt::format("; it is now {}", inRange) : ""));
-        }
-    }
+    m_range = outer;
     // Stored data has no lines to point at, so its mistakes name their fields.
     if (ignoresUnknownFields) {
         for (size_t i = errorsBefore; i < m_errors.size(); ++i)
             m_errors[i].what = fmt::format("{}: {}", field.name, m_errors[i].what);
     }
+}
+
+void ContentReader::OutOfRange(const DataNode& node, double inRange) {
+    // Content that is refused runs until the refusal, and must not choke the game meanwhile, so the number is moved.
+    Error(node, fmt::format("{} is out of range: from {} to {}{}", node.text, m_range->min, m_range->max,
+                            ignoresUnknownFields ? fmt::format("; it is now {}", inRange) : ""));
 }
 
 void ContentReader::ThrowIfMangled(const Fields& fields, const DataNode& node, std::string_view key) {

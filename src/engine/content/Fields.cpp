@@ -12,8 +12,8 @@ void Fields::Add(std::string_view name, void* value, const Operations& operation
 }
 
 Fields& Fields::InRange(double min, double max) {
-    if (m_fields.empty() || !m_fields.back().operations->number)
-        throw std::logic_error("Only a number field can have a range.");
+    if (m_fields.empty() || !m_fields.back().operations->holdsNumbers)
+        throw std::logic_error("Only a field that holds numbers can have a range.");
     m_fields.back().range = Range{min, max};
     return *this;
 }

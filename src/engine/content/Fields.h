@@ -6,6 +6,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/content/DataNode.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,9 +38,11 @@ public:
         void (*read)(void* value, const DataNode& node, ContentReader& reader);
         void (*copy)(const void* from, void* to, FieldCopier& copier);
         DataNode (*write)(const void* value);
-        /// Null for a value that is no number.
-        double (*number)(const void* value);
-        void (*setNumber)(void* value, double number);
+        /// Calls `visit` with the fields of a new value of this kind, or of a new element of it: for a walk through
+        /// every field that content can give. Does nothing for a value without fields of its own.
+        void (*visitNested)(const std::function<void(const Fields&)>& visit);
+        /// A number, a vector of them, or a list or map of those: what a range can limit.
+        bool holdsNumbers;
     };
 
     /// The values that the game can run with, both ends included.
@@ -78,7 +81,8 @@ public:
         return *this;
     }
 
-    /// Limits the number field just listed: content beyond it is a mistake, and the value is brought inside it.
+    /// Limits the field just listed, which holds numbers: each number in it (every element of a list, every value of a
+    /// map, every axis of a vector) beyond the range is a mistake where it is written, and is brought inside it.
     Fields& InRange(double min, double max);
 
     const std::vector<Field>& List() const { return m_fields; }
@@ -113,6 +117,17 @@ public:
     void Read(T& value, const DataNode& node) {
         FieldTraits<T>::Read(value, node, *this);
     }
+    /// Reads the key of a map entry, which the range of the map's field does not limit.
+    template <class T>
+    void ReadKey(T& key, const DataNode& node) {
+        const std::optional<Fields::Range> range = std::exchange(m_range, std::nullopt);
+        Read(key, node);
+        m_range = range;
+    }
+    /// Of the field being read: every number read for it must be inside.
+    const std::optional<Fields::Range>& Range() const { return m_range; }
+    /// Reports a number outside the range, which is now the nearest inside it.
+    void OutOfRange(const DataNode& node, double inRange);
     void ReadFields(const Fields& fields, const DataNode& node);
     /// How many mistakes are collected so far.
     size_t ErrorCount() const { return m_errors.size(); }
@@ -143,6 +158,8 @@ private:
     Content& m_content;
     std::vector<ContentError>& m_errors;
     SceneObject* m_scope;
+    /// Of the field being read: it limits every number read for it, except in the fields of its own values.
+    std::optional<Fields::Range> m_range;
 };
 
 /// Copies fields into a new instance, turning references to the originals into references to their copies.
@@ -173,6 +190,46 @@ std::unique_ptr<T> Clone(const T& original) {
     return std::unique_ptr<T>(static_cast<T*>(FieldCopier().Clone(original).release()));
 }
 
+/// What a container field holds, for walks through fields and for ranges; void for anything else.
+template <class T>
+struct ElementTrait {
+    using type = void;
+};
+
+template <class T>
+requires requires {
+    typename FieldTraits<T>::Element;
+}
+struct ElementTrait<T> {
+    using type = typename FieldTraits<T>::Element;
+};
+
+template <class T>
+using ElementOf = typename ElementTrait<T>::type;
+
+template <class T>
+constexpr bool kHoldsNumbers = [] {
+    if constexpr (std::is_arithmetic_v<T>)
+        return !std::same_as<T, bool>;
+    else if constexpr (std::same_as<ElementOf<T>, void>)
+        return false;
+    else
+        return kHoldsNumbers<ElementOf<T>>;
+}();
+
+template <glm::length_t Size, class T>
+constexpr bool kHoldsNumbers<glm::vec<Size, T>> = true;
+
+template <class T>
+void VisitNestedFields(const std::function<void(const Fields&)>& visit) {
+    if constexpr (requires(T & record, Fields & fields) { record.Describe(fields); }) {
+        T sample{};
+        visit(Fields::Of(sample));
+    } else if constexpr (!std::same_as<ElementOf<T>, void>) {
+        VisitNestedFields<ElementOf<T>>(visit);
+    }
+}
+
 template <class T>
 DataNode WriteField(const T& value) {
     if constexpr (requires { FieldTraits<T>::Write(value); })
@@ -188,18 +245,8 @@ const Fields::Operations Fields::kOperations = {
         copier.Copy(*static_cast<const T*>(from), *static_cast<T*>(to));
     },
     [](const void* value) { return WriteField(*static_cast<const T*>(value)); },
-    [] {
-        if constexpr (std::is_arithmetic_v<T>)
-            return +[](const void* value) { return double(*static_cast<const T*>(value)); };
-        else
-            return static_cast<double (*)(const void*)>(nullptr);
-    }(),
-    [] {
-        if constexpr (std::is_arithmetic_v<T>)
-            return +[](void* value, double number) { *static_cast<T*>(value) = static_cast<T>(number); };
-        else
-            return static_cast<void (*)(void*, double)>(nullptr);
-    }(),
+    [](const std::function<void(const Fields&)>& visit) { VisitNestedFields<T>(visit); },
+    kHoldsNumbers<T>,
 };
 
 template <class T, class... Choices>
@@ -268,6 +315,8 @@ struct FieldTraits<Ref<T>> {
 
 template <class T>
 struct FieldTraits<std::vector<T>> {
+    using Element = T;
+
     static void Read(std::vector<T>& list, const DataNode& node, ContentReader& reader) {
         if (!reader.Expect(node, DataNode::Kind::List))
             return;
@@ -290,6 +339,8 @@ struct FieldTraits<std::vector<T>> {
 
 template <class T>
 struct FieldTraits<OrderedSet<T>> {
+    using Element = T;
+
     static void Read(OrderedSet<T>& set, const DataNode& node, ContentReader& reader) {
         std::vector<T> list;
         reader.Read(list, node);
@@ -302,6 +353,8 @@ struct FieldTraits<OrderedSet<T>> {
 
 template <class Key, class Value>
 struct FieldTraits<OrderedMap<Key, Value>> {
+    using Element = Value;
+
     static void Read(OrderedMap<Key, Value>& map, const DataNode& node, ContentReader& reader) {
         if (!reader.Expect(node, DataNode::Kind::Map))
             return;
@@ -310,7 +363,7 @@ struct FieldTraits<OrderedMap<Key, Value>> {
             DataNode keyNode = DataNode::Scalar(entry.key);
             keyNode.where = entry.where;
             Key key{};
-            reader.Read(key, keyNode);
+            reader.ReadKey(key, keyNode);
             reader.Read(map[key], entry);
         }
     }
@@ -332,6 +385,8 @@ struct FieldTraits<OrderedMap<Key, Value>> {
 
 template <class T>
 struct FieldTraits<std::optional<T>> {
+    using Element = T;
+
     static void Read(std::optional<T>& value, const DataNode& node, ContentReader& reader) {
         value.reset();
         if (!node.IsNull())
@@ -354,6 +409,8 @@ template <OwningPointer Pointer>
 struct FieldTraits<Pointer> {
     using T = typename Pointer::element_type;
     static constexpr bool kIsPolymorphic = std::derived_from<T, Object> && !std::is_final_v<T>;
+    /// The classes that a polymorphic value may have are walked through by themselves.
+    using Element = std::conditional_t<kIsPolymorphic, void, T>;
 
     static void Read(Pointer& value, const DataNode& node, ContentReader& reader) {
         if constexpr (kIsPolymorphic) {

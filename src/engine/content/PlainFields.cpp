@@ -27,6 +27,31 @@ void Mismatch(const DataNode& node, ContentReader& reader, std::string_view expe
     reader.Error(node, fmt::format("expected {}, found '{}'", expected, node.text));
 }
 
+/// The number of that kind nearest to a number.
+template <class T>
+T Nearest(double number) {
+    if constexpr (std::is_integral_v<T>)
+        return number >= double(std::numeric_limits<T>::max())
+                   ? std::numeric_limits<T>::max()
+                   : T(std::clamp(number, double(std::numeric_limits<T>::min()),
+                                  double(std::numeric_limits<T>::max())));
+    else
+        return T(number);
+}
+
+/// The ends are compared as numbers of the value's own kind, so that a float may be written as the end itself.
+template <class T>
+void KeepInRange(T& value, const DataNode& node, ContentReader& reader) {
+    const std::optional<Fields::Range>& range = reader.Range();
+    if (!range)
+        return;
+    const T inRange = std::clamp(value, Nearest<T>(range->min), Nearest<T>(range->max));
+    if (inRange == value)
+        return;
+    value = inRange;
+    reader.OutOfRange(node, double(inRange));
+}
+
 template <class T>
 requires std::is_arithmetic_v<T>
 void ReadPlain(T& value, const DataNode& node, ContentReader& reader) {
@@ -34,6 +59,7 @@ void ReadPlain(T& value, const DataNode& node, ContentReader& reader) {
         return;
     if (const std::optional<T> number = ParseNumber<T>(node.text)) {
         value = *number;
+        KeepInRange(value, node, reader);
         return;
     }
     const std::string expected =
@@ -48,6 +74,7 @@ void ReadPlain(T& value, const DataNode& node, ContentReader& reader) {
         std::clamp(std::trunc(*nearest), double(std::numeric_limits<T>::min()), double(std::numeric_limits<T>::max()));
     value = clamped >= double(std::numeric_limits<T>::max()) ? std::numeric_limits<T>::max() : T(clamped);
     reader.Error(node, fmt::format("expected {}, found '{}'; it is now {}", expected, node.text, value));
+    KeepInRange(value, node, reader);
 }
 
 void ReadPlain(bool& value, const DataNode& node, ContentReader& reader) {

@@ -44,8 +44,8 @@ void Hole::SetDiameter(float diameter) const {
 }
 
 void TaskTutorialUI::TaskTutorialUIParameters::Describe(Fields& fields) {
-    fields("modalAlpha", modalAlpha);
-    fields("modalFadeDuration", modalFadeDuration);
+    fields("modalAlpha", modalAlpha).InRange(0, 1);
+    fields("modalFadeDuration", modalFadeDuration).InRange(0, 10);
 }
 
 void TaskTutorialUI::Describe(Fields& fields) {

@@ -21,6 +21,9 @@
 namespace Zorvik {
 namespace {
 
+// A reward past this is never spent.
+constexpr double kLargestReward = 1e12;
+
 /// 0 for a record that does not exist yet.
 uint64_t LevelOf(const std::string& key) {
     const auto record = GameDatas::current().FindRecord(key);
@@ -38,7 +41,7 @@ uint64_t HeldByPlayer(CurrencyType type) {
 }
 
 void MissionReward::Describe(Fields& fields) {
-    fields("currencyRewards", currencyRewards);
+    fields("currencyRewards", currencyRewards).InRange(0, kLargestReward);
 }
 
 void MissionDialog::Describe(Fields& fields) {

@@ -7,7 +7,7 @@
 namespace Zorvik {
 
 void MissionLibrairy::Mission::Describe(Fields& fields) {
-    fields("index", index);
+    fields("index", index).InRange(-1, 1000000);
     fields.Required("missionInfo", missionInfo);
 }
 

@@ -12,7 +12,7 @@ void GameEndMissionModule::RunModule(const MissionLibrairy::Mission&) {
 }
 
 void ProgressionLevelMissionModule::Describe(Fields& fields) {
-    fields("progressionLevel", progressionLevel);
+    fields("progressionLevel", progressionLevel).InRange(0, 1000);
 }
 
 void ProgressionLevelMissionModule::RunModule(const MissionLibrairy::Mission&) {
@@ -22,7 +22,7 @@ void ProgressionLevelMissionModule::RunModule(const MissionLibrairy::Mission&) {
 void RvAvailabilityMissionModule::Describe(Fields& fields) {
     fields.Required("m_rvId", m_rvId);
     fields("m_rewardType", m_rewardType);
-    fields("m_customSpawnDelay", m_customSpawnDelay);
+    fields("m_customSpawnDelay", m_customSpawnDelay).InRange(-1, 3600);
     fields("m_respawnAuto", m_respawnAuto);
 }
 

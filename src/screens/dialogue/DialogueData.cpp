@@ -22,8 +22,8 @@ Enum ReadNumbered(const SmartDatas& data, const std::string& row, std::string_vi
 void DialogueData::DialogueStep::Describe(Fields& fields) {
     fields("characterName", characterName);
     fields("characterAnimationTrigger", characterAnimationTrigger);
-    fields("textSpeed", textSpeed);
-    fields("poppinStayDuration", poppinStayDuration);
+    fields("textSpeed", textSpeed).InRange(0.01, 100);
+    fields("poppinStayDuration", poppinStayDuration).InRange(0, 60);
     fields("positionOnScreenIndex", positionOnScreenIndex);
     fields("textContent", textContent);
     fields("hideOtherSide", hideOtherSide);

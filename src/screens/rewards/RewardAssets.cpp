@@ -11,13 +11,13 @@ namespace Zorvik {
 
 void ARewardAsset::Describe(Fields& fields) {
     fields("m_id", m_id);
-    fields("m_probability", m_probability);
+    fields("m_probability", m_probability).InRange(0, 1);
 }
 
 void CurrencyReward::Describe(Fields& fields) {
     ARewardAsset::Describe(fields);
     fields.Required("m_currency", m_currency);
-    fields("m_amount", m_amount);
+    fields("m_amount", m_amount).InRange(0, 1e12);
 }
 
 std::string CurrencyReward::GetDisplayName() const {

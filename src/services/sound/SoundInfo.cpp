@@ -19,7 +19,7 @@ Routine EndPreview(Ref<AudioSource> source) {
 
 void SoundInfo::RandomClip::Describe(Fields& fields) {
     fields("clip", clip);
-    fields("weight", weight);
+    fields("weight", weight).InRange(0, 1000);
 }
 
 void SoundInfo::Describe(Fields& fields) {
@@ -28,9 +28,9 @@ void SoundInfo::Describe(Fields& fields) {
     fields("clip", clip);
     fields("randomClips", randomClips);
     fields("track", track);
-    fields("volume", volume);
-    fields("volumeRange", volumeRange);
-    fields("pitch", pitch);
+    fields("volume", volume).InRange(0, 1);
+    fields("volumeRange", volumeRange).InRange(0, 1);
+    fields("pitch", pitch).InRange(0.1, 4);
 }
 
 void SoundInfo::Check(ContentCheck& check) {

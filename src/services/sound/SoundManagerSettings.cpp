@@ -18,7 +18,12 @@ constexpr float kUnknownTrackDecibels = 1;
 } // namespace
 
 void SoundManagerSettings::Describe(Fields& fields) {
-    ForEachMember(fields);
+    ForEachMember([&fields](std::string_view name, auto& member) {
+        fields(name, member);
+        // A volume is a share of the track's full volume.
+        if constexpr (std::same_as<std::remove_cvref_t<decltype(member)>, float>)
+            fields.InRange(0, 1);
+    });
 }
 
 SoundManagerSettings::Track SoundManagerSettings::Of(SoundManagerTracks track) {

@@ -9,8 +9,8 @@ void MapConfig::Describe(Fields& fields) {
     fields("saveKey", saveKey);
     fields("worldCurrency", worldCurrency);
     fields("isPlayable", isPlayable);
-    fields("maskAnchorMinYLowHighPos", maskAnchorMinYLowHighPos);
-    fields("unlockCostDictionary", unlockCostDictionary);
+    fields("maskAnchorMinYLowHighPos", maskAnchorMinYLowHighPos).InRange(0, 1);
+    fields("unlockCostDictionary", unlockCostDictionary).InRange(0, 1e12);
     fields("progressionManager", progressionManager);
 }
 

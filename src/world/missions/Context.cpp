@@ -87,7 +87,7 @@ bool CurrencyContext::IsContextMatching(const GenericContext& other) const {
 void StructureContext::Describe(Fields& fields) {
     fields("key", key);
     fields("structureLayer", structureLayer);
-    fields("level", level);
+    fields("level", level).InRange(0, 1000);
 }
 
 std::string StructureContext::ContextWording() const {
@@ -107,7 +107,7 @@ bool StructureContext::IsContextMatching(const GenericContext& other) const {
 
 void PlayerContext::Describe(Fields& fields) {
     fields("upgradeKey", upgradeKey);
-    fields("level", level);
+    fields("level", level).InRange(0, 1000);
     fields("isWorker", isWorker);
 }
 
