@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "core/loading/LoadingManager.h"
+#include "engine/render/Shader.h"
 
 namespace Zorvik {
 
@@ -17,6 +18,9 @@ void RegisterScreenTypes(TypeRegistry& types);
 void AssembleGame(EngineOptions& options) {
     options.registerTypes = RegisterGameTypes;
     options.launchHook = LoadingManager::ForceLoadingScene;
+    // The content refers to everything else it needs, and a reference to nothing is a mistake of its own.
+    options.requiredFiles = Shader::Files();
+    options.requiredFiles.push_back("palette.yaml");
 }
 
 void RegisterGameTypes(TypeRegistry& types) {

@@ -26,6 +26,7 @@ ProjectSettings ReadProject(const Arguments& arguments, const EngineOptions& opt
         throw std::runtime_error(fmt::format("there is no game content in '{}'", arguments.contentFolder.string()));
     VirtualClock clock;
     const Engine engine(options, clock);
+    engine.RequireContent();
     const Content& content = engine.GetContent();
     if (!arguments.scene.empty() && !content.ReadFile(fmt::format("scenes/{}.yaml", arguments.scene)))
         throw std::runtime_error(fmt::format("there is no scene '{}'", arguments.scene));

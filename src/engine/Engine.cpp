@@ -9,6 +9,8 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TweenPlayer.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 namespace Zorvik {
@@ -59,7 +61,20 @@ Engine& Engine::Get() {
     return *s_engine;
 }
 
+std::vector<ContentError> Engine::FindMissingContent() const {
+    return m_content->FindMissing(m_options.requiredFiles, "the game cannot run without it");
+}
+
+void Engine::RequireContent() const {
+    const std::vector<ContentError> missing = FindMissingContent();
+    if (!missing.empty())
+        throw std::runtime_error(
+            fmt::format("{}{}", missing.front().ToString(),
+                        missing.size() > 1 ? fmt::format(" (and {} more)", missing.size() - 1) : ""));
+}
+
 bool Engine::Launch(std::string_view scene) {
+    RequireContent();
     const std::vector<std::string>& scenes = m_content->Project().scenes;
     const std::string name = scene.empty() && !scenes.empty() ? scenes.front() : std::string(scene);
     if (!m_content->LoadScene(name))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/content/DataNode.h"
 
 #include <array>
 #include <filesystem>
@@ -49,6 +50,8 @@ struct EngineOptions {
     std::function<void(TypeRegistry&)> registerTypes;
     /// Runs once the first scene's objects exist, before any of them is created.
     std::function<void()> launchHook;
+    /// Content files that the engine reads by name, such as its shaders, and without which it cannot run.
+    std::vector<std::string> requiredFiles;
 };
 
 /// One run of the game. There is one at a time, and nothing of it is left when it is destroyed.
@@ -63,8 +66,13 @@ public:
     /// The running engine; throws if there is none.
     static Engine& Get();
 
-    /// Opens the first scene: the named one, or scene 0. False if there is no such scene.
+    /// Opens the first scene: the named one, or scene 0. False if there is no such scene. Throws, naming what is
+    /// missing, if the content lacks a required file.
     bool Launch(std::string_view scene = {});
+    /// What the content lacks of the required files.
+    std::vector<ContentError> FindMissingContent() const;
+    /// Throws std::runtime_error, naming the first, if the content lacks any required file.
+    void RequireContent() const;
     /// Waits for the frame cap and runs one frame.
     void RunFrame();
 

@@ -18,6 +18,8 @@ int CheckContent(const EngineOptions& options) {
     {
         VirtualClock clock;
         const Engine engine(options, clock);
+        for (const ContentError& missing : engine.FindMissingContent())
+            Log::Error("{}", missing.ToString());
         engine.GetContent().CheckEverything();
         CheckReach(engine.GetContent());
         const SyncPlan plan = PlanContentSync(engine.GetContent());

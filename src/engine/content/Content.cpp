@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 
 #include <fstream>
+#include <set>
 
 namespace Zorvik {
 namespace {
@@ -139,6 +140,23 @@ std::string Content::DisplayPath(std::string_view path) const {
 fs::path Content::DiskPath(std::string_view path) const {
     const auto found = m_files.find(path);
     return found == m_files.end() ? fs::path() : found->second.diskPath;
+}
+
+std::vector<ContentError> Content::FindMissing(const std::vector<std::string>& paths, std::string_view why) const {
+    std::vector<ContentError> missing;
+    std::set<std::string, std::less<>> emptyFolders;
+    for (const std::string& path : paths) {
+        if (HasFile(path))
+            continue;
+        const std::string folder = path.substr(0, path.rfind('/') + 1);
+        const bool isFolderEmpty = !folder.empty() && ListFiles(folder.substr(0, folder.size() - 1)).empty();
+        if (isFolderEmpty && !emptyFolders.insert(folder).second)
+            continue;
+        // Nothing is written there, so there is no line to point at.
+        missing.push_back({{std::make_shared<std::string>(DisplayPath(isFolderEmpty ? folder : path)), 0},
+                           fmt::format("missing, and {}", why)});
+    }
+    return missing;
 }
 
 std::vector<std::string> Content::ListFiles(std::string_view folder) const {

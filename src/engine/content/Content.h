@@ -63,6 +63,9 @@ public:
     void CheckEverything();
     /// Reports each scene that project.yaml names and that has no file.
     void CheckProjectScenes();
+    /// Of these paths, what the content lacks, each saying `why` it is needed: a folder that has none of them is one
+    /// mistake, "content/shaders/". For files that the engine reads by name, which no reference would report.
+    std::vector<ContentError> FindMissing(const std::vector<std::string>& paths, std::string_view why) const;
 
     /// Paths are relative to the content folder and have their extension: "shaders/toon.vert".
     std::optional<std::string> ReadFile(std::string_view path) const;

@@ -116,7 +116,8 @@ private:
 } // namespace
 
 std::string SourceLocation::ToString() const {
-    return fmt::format("{}:{}", file ? *file : "(code)", line);
+    // Line 0 is a file or folder as a whole.
+    return line > 0 ? fmt::format("{}:{}", file ? *file : "(code)", line) : file ? *file : "(code)";
 }
 
 DataNode DataNode::Scalar(std::string text, bool isQuoted) {

@@ -16,7 +16,7 @@ struct SourceLocation {
     int endLine = 1;
     int endColumn = 1;
 
-    /// "file:line".
+    /// "file:line", or "file" for line 0.
     std::string ToString() const;
 };
 

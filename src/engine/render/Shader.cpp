@@ -27,6 +27,10 @@ struct ShaderCache : Object {
     std::vector<std::unique_ptr<Shader>> shaders;
 };
 
+// The programs that the engine's drawing asks for by name, and what they include.
+constexpr std::array kPrograms{"blur", "flat", "ground", "model", "ui"};
+constexpr std::array kIncludes{"grading.glsl"};
+
 std::string ReadShaderFile(std::string_view file) {
     const std::optional<std::string> text = Content::Get().ReadFile(fmt::format("shaders/{}", file));
     if (!text)
@@ -81,6 +85,17 @@ Shader& Shader::Get(std::string_view name, std::string_view defines) {
             return *shader;
     }
     return *shaders.emplace_back(std::make_unique<Shader>(name, defines));
+}
+
+std::vector<std::string> Shader::Files() {
+    std::vector<std::string> files;
+    for (const std::string_view program : kPrograms) {
+        files.push_back(fmt::format("shaders/{}.vert", program));
+        files.push_back(fmt::format("shaders/{}.frag", program));
+    }
+    for (const std::string_view include : kIncludes)
+        files.push_back(fmt::format("shaders/{}", include));
+    return files;
 }
 
 Shader::Shader(std::string_view name, std::string_view defines) : m_name(name), m_defines(defines) {

@@ -25,6 +25,8 @@ class Shader {
 public:
     /// Compiles on first use, with each space-separated word of `defines` defined. Throws when that fails.
     static Shader& Get(std::string_view name, std::string_view defines = {});
+    /// Every file of content/shaders that the engine draws with.
+    static std::vector<std::string> Files();
 
     Shader(std::string_view name, std::string_view defines);
 
