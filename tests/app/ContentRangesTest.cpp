@@ -8,44 +8,67 @@ namespace {
 
 using ContentRangesTest = GameTest;
 
-/// Every number field below these fields, by its path, and whether it has a range.
-void Walk(const Fields& fields, const std::string& path, std::map<std::string, bool>& numbers) {
-    constexpr std::ptrdiff_t kDeepest = 12;
-    for (const Fields::Field& field : fields.List()) {
-        const std::string name = fmt::format("{}.{}", path, field.name);
-        if (field.operations->holdsNumbers)
-            numbers[name] = field.range.has_value();
-        if (std::ranges::count(name, '.') < kDeepest)
-            field.operations->visitNested([&](const Fields& nested) { Walk(nested, name, numbers); });
-    }
+/// The numbers written in a value: itself, or those of its items.
+void CollectNumbers(const DataNode& node, std::vector<double>& numbers) {
+    if (node.IsScalar() && !node.text.empty())
+        numbers.push_back(std::stod(node.text));
+    for (const DataNode& item : node.items)
+        CollectNumbers(item, numbers);
 }
 
-std::vector<std::string> Unlimited(const std::map<std::string, bool>& numbers) {
-    std::vector<std::string> unlimited;
-    for (const auto& [name, hasRange] : numbers) {
-        if (!hasRange)
-            unlimited.push_back(name);
+/// Walks every number field below these fields and tells, by its path, what is wrong with it: no range, or a range
+/// that leaves out the field's default, which is what the game means it to be when content says nothing.
+struct NumberWalk {
+    void Walk(const Fields& fields, const std::string& path) {
+        constexpr std::ptrdiff_t kDeepest = 12;
+        for (const Fields::Field& field : fields.List()) {
+            const std::string name = fmt::format("{}.{}", path, field.name);
+            if (field.operations->holdsNumbers)
+                Judge(field, name);
+            if (std::ranges::count(name, '.') < kDeepest)
+                field.operations->visitNested([&](const Fields& nested) { Walk(nested, name); });
+        }
     }
-    return unlimited;
-}
 
-TEST_F(ContentRangesTest, EveryNumberThatContentCanGiveHasARange) {
+    void Judge(const Fields::Field& field, const std::string& name) {
+        ++count;
+        if (!field.range) {
+            faults.insert(name + ": no range");
+            return;
+        }
+        std::vector<double> defaults;
+        if (!field.isRequired)
+            CollectNumbers(field.operations->write(field.value), defaults);
+        for (const double number : defaults) {
+            if (number < field.range->min || number > field.range->max)
+                faults.insert(fmt::format("{}: its default {} is outside {} to {}", name, number, field.range->min,
+                                          field.range->max));
+        }
+    }
+
+    std::string Faults() const { return fmt::format("{}", fmt::join(faults, "\n")); }
+
+    int count = 0;
+    std::set<std::string> faults;
+};
+
+TEST_F(ContentRangesTest, EveryNumberThatContentCanGiveHasARangeThatAdmitsItsDefault) {
     // A number that nothing limits can stop the game short of its end, or choke it, and nothing says why. These are
     // the numbers of the game's tables: its settings, stations, upgrades, missions, tutorials, dialogues, sounds and
     // trees. The engine's own (models, sprites, components in templates) and the save's are not among them.
     TypeRegistry engineTypes;
     RegisterEngineTypes(engineTypes);
-    std::map<std::string, bool> numbers;
+    NumberWalk tables;
     for (const auto& [name, type] : Engine::Get().Types().All()) {
         const std::unique_ptr<Object> sample = type.create();
         const bool isTable = !dynamic_cast<Component*>(sample.get()) || name.find("Tutorial") != std::string::npos;
         if (isTable && !engineTypes.Find(name) && name != TypeName(typeid(GameDatas)))
-            Walk(Fields::Of(*sample), name, numbers);
+            tables.Walk(Fields::Of(*sample), name);
     }
-    std::map<std::string, bool> settings;
-    Walk(Fields::Of(GameConfig()), "GameConfig", settings);
-    EXPECT_EQ(fmt::format("{}", fmt::join(Unlimited(settings), "\n")), "") << settings.size() << " in the settings";
-    EXPECT_EQ(fmt::format("{}", fmt::join(Unlimited(numbers), "\n")), "") << numbers.size() << " in all";
+    NumberWalk settings;
+    settings.Walk(Fields::Of(GameConfig()), "GameConfig");
+    EXPECT_EQ(settings.Faults(), "") << settings.count << " number fields in the settings";
+    EXPECT_EQ(tables.Faults(), "") << tables.count << " number fields in all";
 }
 
 } // namespace

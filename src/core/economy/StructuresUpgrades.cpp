@@ -92,9 +92,10 @@ void StructureUpgrade::StructureInputSettings::Describe(Fields& fields) {
 }
 
 void StructureUpgrade::StructureOutputSettings::Describe(Fields& fields) {
-    fields("queueCount", queueCount).InRange(1, kMostQueues);
-    fields("amount", amount).InRange(1, kLargestOutput);
-    fields("conversionDuration", conversionDuration).InRange(kShortestConversion, kLongestConversion);
+    // A level makes nothing, ever, without these.
+    fields.Required("queueCount", queueCount).InRange(1, kMostQueues);
+    fields.Required("amount", amount).InRange(1, kLargestOutput);
+    fields.Required("conversionDuration", conversionDuration).InRange(kShortestConversion, kLongestConversion);
     fields("storage", storage).InRange(0, kLargestStock);
 }
 
