@@ -4,6 +4,7 @@
 #include "core/settings/GameAssets.h"
 #include "core/settings/GameConfig.h"
 #include "engine/Essentials.h"
+#include "engine/content/Content.h"
 #include "engine/ui/Image.h"
 #include "stations/animals/AnimalInPaddockEM.h"
 #include "stations/common/StationEffects.h"
@@ -91,6 +92,23 @@ void PaddockManager::SetRegistered(bool isRegistered) {
 
 Ref<SceneObject> PaddockManager::GetBuildTarget() {
     return m_buildTarget->GetObject();
+}
+
+void PaddockManager::Check(ContentCheck& check) {
+    for (const Ref<StructuresUpgrades>& table : Content::Get().LoadAll<StructuresUpgrades>()) {
+        const StructuresUpgrades::Levels& levels = LevelsIn(*table);
+        for (size_t i = 0; i < levels.size(); ++i) {
+            if (levels[i].outputList.empty())
+                continue;
+            const int queues = levels[i].DefaultOutput().queueCount;
+            const size_t eating = m_eatingSlotTransform.eatingSlots.size();
+            const size_t producing = m_produceCurrencySlotTransform.currencyProductionSlots.size();
+            if (size_t(queues) > std::min(eating, producing))
+                check.Error(fmt::format("level {} works {} animals at once, but the paddock has {} spots to eat and {} "
+                                        "to produce",
+                                        i + 1, queues, eating, producing));
+        }
+    }
 }
 
 const StructuresUpgrades::Levels& PaddockManager::GetStructureUpgrades() const {

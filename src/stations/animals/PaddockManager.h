@@ -38,6 +38,8 @@ uint64_t BoughtPaddockLevel(std::string_view key);
 class PaddockManager : public Component, public IBuildableStructure, public IUpgradableStructure {
 public:
     void Describe(Fields& fields) override;
+    /// Each level must find a spot to eat and one to produce for every animal that it works at once.
+    void Check(ContentCheck& check) override;
 
     void Build() override { Init(1); }
     void BuildFromLoad() override { Init(1); }

@@ -422,5 +422,21 @@ TEST_F(Animals, ARockingChairHoldsOneSitter) {
     EXPECT_LT(glm::length(WayTo(FindObject("Seat").GetTransform())), 0.01f);
 }
 
+TEST_F(Animals, TheCheckFindsALevelThatWorksMoreAnimalsThanThePaddockHasSpots) {
+    // The shipped cow house works four cows at once at its third level.
+    AddFile("templates/cramped_cows.yaml", R"(
+        base: stations/cow_house
+        components: [CowPaddockManager: {m_eatingSlotTransform: {eatingSlots: [./Eat1, ./Eat2]}}]
+    )");
+    Content::Get().CheckEverything();
+    std::string errors;
+    for (const ContentError& error : Content::Get().Errors())
+        errors += error.ToString() + "\n";
+    EXPECT_THAT(errors, testing::HasSubstr("content/templates/cramped_cows.yaml:"));
+    EXPECT_THAT(errors, testing::HasSubstr("level 3 works 4 animals at once, but the paddock has 2 spots to eat and 4 "
+                                           "to produce"));
+    m_log.clear();
+}
+
 } // namespace
 } // namespace Zorvik
