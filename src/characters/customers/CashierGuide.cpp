@@ -15,7 +15,12 @@ void CashierGuide::Describe(Fields& fields) {
 }
 
 void CashierGuide::OnUpdate() {
-    m_target->SetEnabled(!m_line->sellingPoint()->cashierZone()->HasHelper() && HasSaleToMake());
+    const bool hasSale = !m_line->sellingPoint()->cashierZone()->HasHelper() && HasSaleToMake();
+    const CurrencyType lacking = hasSale ? CurrencyType::Unknown : LackingGood();
+    if (lacking != std::exchange(m_asksFor, lacking))
+        m_target->SetCurrencyNeed(
+            lacking == CurrencyType::Unknown ? nullptr : std::make_shared<CurrencyTable>(CurrencyTable{{lacking, 1}}));
+    m_target->SetEnabled(hasSale || lacking != CurrencyType::Unknown);
 }
 
 bool CashierGuide::HasSaleToMake() const {
@@ -26,6 +31,15 @@ bool CashierGuide::HasSaleToMake() const {
         // Between two orders any stock will do, or the arrow would swing away after each customer.
         return customer->IsWaitingForTrade() ? stock.CanCompleteTrade(customer->CurrentTrade()) : !stock.IsEmpty();
     });
+}
+
+CurrencyType CashierGuide::LackingGood() const {
+    const SellingPointInteractable& stock = *m_line->sellingPoint()->dropZone();
+    for (const Ref<CustomerEM>& customer : m_line->servedCustomers()) {
+        if (customer && customer->IsWaitingForTrade() && !stock.CanCompleteTrade(customer->CurrentTrade()))
+            return customer->CurrentTrade().requestType;
+    }
+    return CurrencyType::Unknown;
 }
 
 } // namespace Zorvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/economy/CurrencyTable.h"
 #include "engine/scene/Component.h"
 
 namespace Zorvik {
@@ -8,6 +9,7 @@ class CustomerLine;
 class MissionTarget;
 
 /// Leads a player who needs money to the till: its target is on while there is a sale to make and no helper to make it.
+/// While a customer waits for a good that the counter lacks, the target is on too, and asks for that good.
 class CashierGuide : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -17,9 +19,12 @@ protected:
 
 private:
     bool HasSaleToMake() const;
+    /// What the first customer who waits in vain asks for; `Unknown` if none does.
+    CurrencyType LackingGood() const;
 
     Ref<CustomerLine> m_line;
     Ref<MissionTarget> m_target;
+    CurrencyType m_asksFor = CurrencyType::Unknown;
 };
 
 } // namespace Zorvik

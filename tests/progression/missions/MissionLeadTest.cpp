@@ -1,3 +1,5 @@
+#include "characters/customers/CustomerEM.h"
+#include "characters/customers/CustomerLine.h"
 #include "core/economy/UnlockableSavedInfos.h"
 #include "core/utility/VectorExtensions.h"
 #include "engine/scene/World.h"
@@ -5,6 +7,8 @@
 #include "progression/missions/MainQuestManager.h"
 #include "stations/fields/FieldsManager.h"
 #include "stations/fields/SeedGeneratorInteractable.h"
+#include "stations/selling/SellingPoint.h"
+#include "stations/selling/SellingPointInteractable.h"
 #include "support/WorldTest.h"
 #include "world/interaction/InteractionZone.h"
 #include "world/interaction/TimeInteractionZone.h"
@@ -32,6 +36,7 @@ protected:
                 record->SetState(UnlockableState::Unlocked);
             }
             datas.progressionSave = {"00.05"};
+            datas.currencyStackOneTimeUse = {"FTUESoftStack"};
             datas.currentAmountOfUnlockedAndUpgradedStructures = {5, 0};
             datas.taskSavesDictionary["Upgrade Stat FTUE"] = GameDatas::kCompletedMilestone;
             datas.taskSavesDictionary["Hire Helper FTUE"] = GameDatas::kCompletedMilestone;
@@ -94,6 +99,28 @@ TEST_F(MissionLead, ABareFieldLeadsToTheSeedAndThenBackToTheField) {
     ASSERT_TRUE(StepUntil([&] { return !field->plantedPatches().empty(); }, 5));
     StepSeconds(0.5);
     EXPECT_TRUE(IsOver(TargetIn(field->GetObject(), VerbType::Get)));
+}
+
+TEST_F(MissionLead, CustomersWhoWaitInVainLeadToWhereTheirGoodComesFromAndThenToTheCounter) {
+    // Nobody else brings wheat to the stall.
+    EditSave([](GameDatas& datas) { datas.unlockableSavedInfosDictionary.Remove("m_001_WheatHand"); });
+    StartAt("Save up for hens");
+    const Ref<SellingPoint> stall = World::Get().FindFirst<SellingPoint>();
+    const Ref<CustomerLine> line = World::Get().FindFirst<CustomerLine>();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return std::ranges::any_of(line->servedCustomers(), [](const Ref<CustomerEM>& customer) {
+                return customer && customer->IsWaitingForTrade();
+            });
+        },
+        60));
+    StepSeconds(0.5);
+    const SceneObject& sack = *World::Get().FindFirst<SeedGeneratorInteractable>()->GetObject().Parent();
+    EXPECT_TRUE(IsOver(TargetIn(sack, VerbType::Get)));
+
+    Give(Player(), CurrencyType::Wheat, 2);
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsOver(TargetIn(stall->dropZone()->GetObject(), VerbType::Spend)));
 }
 
 } // namespace
