@@ -129,17 +129,23 @@ bool TakesWhatIsHeld(const CurrenciesUnlockerInteractable& payZone) {
            });
 }
 
+/// Whether a field gives something, or soon will, or takes the seed that is carried.
+bool IsOfUse(const FieldsManager& field) {
+    return !field.grownPatches().empty() || !field.plantedPatches().empty() ||
+           (field.CanPlantSeed() && Survey::Carried(CurrencyType::Seed) > 0);
+}
+
 /// Whether what the guidance points at can be used now, or is at work on its own: what a person reads off the
 /// screen, from the station's forecast, its gauges and its crops. A place that it cannot tell is given the benefit.
 bool CanServe(Vec3 point) {
     const Eyes::Marking marking = Eyes::MarkingNear(point, kPointedReach);
     if (!marking.empty()) {
         const SceneObject& object = marking.front().canvas->GetObject();
-        if (const Ref<CurrenciesUnlockerInteractable> payZone =
-                object.GetComponentInParent<CurrenciesUnlockerInteractable>())
-            return TakesWhatIsHeld(*payZone);
+        const Ref<CurrenciesUnlockerInteractable> payZone =
+            object.GetComponentInParent<CurrenciesUnlockerInteractable>();
         const Ref<FieldsManager> field = object.GetComponentInParent<FieldsManager>();
-        return IsOfUse(marking) || Eyes::GaugesShownAt(marking) > 0 || (field && !field->plantedPatches().empty());
+        return IsOfUse(marking) || Eyes::GaugesShownAt(marking) > 0 || (field && IsOfUse(*field)) ||
+               (payZone && TakesWhatIsHeld(*payZone));
     }
     Ref<AInteractable> nearest;
     float nearestDistance = kThingReach;
@@ -153,6 +159,8 @@ bool CanServe(Vec3 point) {
             nearestDistance = distance;
         }
     }
+    if (const Ref<FieldsManager> field = nearest ? nearest->GetComponentInParent<FieldsManager>() : nullptr)
+        return IsOfUse(*field);
     return !nearest || nearest->EntityInteractPrediction(Survey::Player());
 }
 
