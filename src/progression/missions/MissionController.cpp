@@ -379,7 +379,10 @@ void MissionController::DropLead() {
     }
     m_leadPath.clear();
     m_leadGoods.clear();
-    m_leadNeeds.clear();
+    // One of them may be telling of its change right now: they go at the next change, silent until then.
+    for (const auto& need : m_leadNeeds)
+        need->onCurrentAmountChanged.RemoveAll(this);
+    m_retiredLeadNeeds = std::exchange(m_leadNeeds, {});
     m_leadTarget = nullptr;
 }
 

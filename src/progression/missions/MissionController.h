@@ -155,6 +155,7 @@ private:
     std::vector<CurrencyType> m_nextGoods;
     /// Follow what the player has of those goods.
     std::vector<std::unique_ptr<SingleCurrenyNeededForMission>> m_leadNeeds;
+    std::vector<std::unique_ptr<SingleCurrenyNeededForMission>> m_retiredLeadNeeds;
     /// The pointers that the guidance plays now.
     MissionAttributes m_pointers = MissionAttributes::None;
     Ref<ArrowInstance> m_currentArrow;
