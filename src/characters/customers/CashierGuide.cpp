@@ -3,8 +3,10 @@
 #include "characters/customers/CustomerLine.h"
 #include "engine/content/Fields.h"
 #include "stations/selling/CashierPointInteractable.h"
+#include "stations/selling/MoneyStackInteractable.h"
 #include "stations/selling/SellingPoint.h"
 #include "stations/selling/SellingPointInteractable.h"
+#include "world/missions/MissionManager.h"
 #include "world/missions/MissionTarget.h"
 
 namespace Zorvik {
@@ -23,6 +25,17 @@ void CashierGuide::OnUpdate() {
     m_target->SetEnabled(hasSale || lacking != CurrencyType::Unknown);
 }
 
+namespace {
+
+/// Whether some place in the world gives the good.
+bool IsToBeHad(CurrencyType good) {
+    const CurrencyContext wanted(good);
+    const auto gives = [&wanted](const GenericContext& context) { return wanted.IsContextMatching(context); };
+    return bool(MissionManager::Instance()->GetNearestMissionTarget(VerbType::Get, ContextType::Currency, gives));
+}
+
+} // namespace
+
 bool CashierGuide::HasSaleToMake() const {
     const SellingPointInteractable& stock = *m_line->sellingPoint()->dropZone();
     return std::ranges::any_of(m_line->servedCustomers(), [&](const Ref<CustomerEM>& customer) {
@@ -34,9 +47,13 @@ bool CashierGuide::HasSaleToMake() const {
 }
 
 CurrencyType CashierGuide::LackingGood() const {
+    // Bills to pick up come first.
+    if (m_line->sellingPoint()->moneyStack()->Worth() > 0)
+        return CurrencyType::Unknown;
     const SellingPointInteractable& stock = *m_line->sellingPoint()->dropZone();
     for (const Ref<CustomerEM>& customer : m_line->servedCustomers()) {
-        if (customer && customer->IsWaitingForTrade() && !stock.CanCompleteTrade(customer->CurrentTrade()))
+        if (customer && customer->IsWaitingForTrade() && !stock.CanCompleteTrade(customer->CurrentTrade()) &&
+            IsToBeHad(customer->CurrentTrade().requestType))
             return customer->CurrentTrade().requestType;
     }
     return CurrencyType::Unknown;

@@ -9,7 +9,8 @@ class CustomerLine;
 class MissionTarget;
 
 /// Leads a player who needs money to the till: its target is on while there is a sale to make and no helper to make it.
-/// While a customer waits for a good that the counter lacks, the target is on too, and asks for that good.
+/// While a customer waits for a good that the counter lacks and the world gives, and no bills lie on its pile, the
+/// target is on too, and asks for that good.
 class CashierGuide : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -19,7 +20,7 @@ protected:
 
 private:
     bool HasSaleToMake() const;
-    /// What the first customer who waits in vain asks for; `Unknown` if none does.
+    /// What the first customer who waits in vain asks for; `Unknown` if none does, or bills wait to be picked up.
     CurrencyType LackingGood() const;
 
     Ref<CustomerLine> m_line;
