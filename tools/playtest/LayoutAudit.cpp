@@ -1,6 +1,7 @@
 #include "playtest/LayoutAudit.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
@@ -27,9 +28,10 @@ constexpr float kBackdrop = 0.4f;
 constexpr size_t kLongestName = 28;
 
 /// The last is any other graphic of the interface.
-enum class Kind { Text, Bubble, Plate, Button, Hand, Arrow, Interface };
+enum class Kind { Text, Bubble, Plate, Button, Hand, Arrow, Farmer, Interface };
 
-constexpr std::array<std::string_view, 7> kKindNames{"text", "bubble", "plate", "button", "hand", "arrow", "interface"};
+constexpr std::array<std::string_view, 8> kKindNames{"text", "bubble", "plate",  "button",
+                                                     "hand", "arrow",  "farmer", "interface"};
 
 using Quad = std::array<Vec2, 4>;
 
@@ -157,6 +159,7 @@ public:
         FindItems();
         FindCuts();
         FindCovered();
+        FindOverFarmer();
         FindHandFaults();
         return std::move(m_faults);
     }
@@ -261,8 +264,9 @@ private:
         const Vec2 screen(Screen::size());
         const Rect safe = SafeArea::insets->Shrink({Vec2(0), screen});
         for (const Item& item : m_items) {
-            const bool isWhole =
-                item.kind == Kind::Bubble || (item.kind == Kind::Text && !IsInBubble(item) && !IsOnGround(item));
+            // The ground scrolls under the edge, but a price or a name on it is read where it is drawn: cut, it
+            // reads as another.
+            const bool isWhole = item.kind == Kind::Bubble || (item.kind == Kind::Text && !IsInBubble(item));
             if (isWhole && !IsUnderVeil(item) && AreOver(item.area, safe) && IsCutBy(item.area, safe))
                 Report("{} cut by the edge of the screen", Describe(item));
         }
@@ -310,6 +314,45 @@ private:
                     break;
                 }
             }
+        }
+    }
+
+    /// Where the farmer stands on the screen: from his boots to the top of his hat, as wide as his model is narrow.
+    /// None without a farmer in sight.
+    std::optional<Rect> FarmerArea() const {
+        const SceneObject* farmer = World::Get().FindWithTag("Player");
+        const Ref<Camera> camera = Camera::Main();
+        const Ref<ModelRenderer> model = farmer ? farmer->GetComponentInChildren<ModelRenderer>() : nullptr;
+        if (!model || !camera)
+            return std::nullopt;
+        const View view = camera->view();
+        const Bounds bounds = model->WorldBounds();
+        const Vec3 feet = farmer->GetTransform().Position();
+        const float halfWidth = 0.5f * std::min(bounds.size().x, bounds.size().z);
+        Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vec3 point :
+             {feet - view.right * halfWidth, feet + view.right * halfWidth, Vec3(feet.x, bounds.max.y, feet.z)}) {
+            if (const std::optional<Vec2> pixel = view.PixelOf(point))
+                area = Union(area, {*pixel, *pixel});
+        }
+        return IsEmpty(area) ? std::nullopt : std::optional(area);
+    }
+
+    /// The names and prices that lie on the ground are drawn over whoever stands on them, or hidden under him: either
+    /// way they are not read while the farmer is there.
+    void FindOverFarmer() {
+        const std::optional<Rect> farmer = FarmerArea();
+        if (!farmer)
+            return;
+        const SceneObject* self = World::Get().FindWithTag("Player");
+        const Item body{Kind::Farmer, "", *farmer, CornersOf(*farmer), nullptr, m_items.size()};
+        for (const Item& item : m_items) {
+            const bool isRead = item.kind == Kind::Text || item.kind == Kind::Bubble;
+            if (!isRead || !IsOnGround(item) || IsUnderVeil(item) ||
+                item.piece->canvas->GetObject().GetTransform().IsChildOf(self->GetTransform()))
+                continue;
+            if (AreOver(item.corners, body.corners))
+                Report("{} over the {}", Describe(item), Describe(body));
         }
     }
 

@@ -1,0 +1,59 @@
+#include "playtest/LayoutAudit.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Screen.h"
+#include "support/WorldTest.h"
+
+namespace Zorvik {
+namespace {
+
+class LayoutAudit : public WorldTest {
+protected:
+    /// A name written on the ground, as a plate's is, that shows through whatever stands on it.
+    static std::string Sign(std::string_view name, Vec3 at) {
+        return fmt::format("{{name: {0}, position: [{1}, 0.04, {2}], children: [{{name: Face, rotation: [90, 0, 0], "
+                           "scale: 0.01, rect: {{size: [260, 56]}}, components: [Canvas: {{mode: World, alwaysOnTop: "
+                           "true}}, Text: {{text: {0}, size: 42}}]}}]}}",
+                           name, at.x, at.z);
+    }
+
+    /// A point on the ground, along the screen's horizontal, as far to the right of the player as the screen's edge.
+    static Vec3 GroundAtRightEdge() {
+        const View view = Camera::Main()->view();
+        const Vec3 across = glm::normalize(Vec3(view.right.x, 0, view.right.z));
+        float distance = 0;
+        while (view.PixelOf(across * distance).value().x < float(Screen::width()))
+            distance += 0.02f;
+        return across * distance;
+    }
+
+    std::vector<std::string> Faults() {
+        StepSeconds(1);
+        Rendering::CaptureFrame();
+        return AuditLayout();
+    }
+};
+
+// The ground scrolls under the screen's edge, but a name or a price on it is read where it is drawn: cut, it reads as
+// another, and under the farmer it is not read at all, whether it shows through him or he hides it.
+TEST_F(LayoutAudit, SeesANameOnTheGroundCutByTheEdgeOrUnderTheFarmer) {
+    BootWorld();
+    StepSeconds(1);
+    const Vec3 behindFarmer =
+        0.8f * glm::normalize(Vec3(Camera::Main()->view().forward.x, 0, Camera::Main()->view().forward.z));
+    Place(Sign("Edge", GroundAtRightEdge()));
+    Place(Sign("Under", behindFarmer));
+    const std::vector<std::string> faults = Faults();
+    EXPECT_THAT(faults,
+                testing::UnorderedElementsAre(testing::MatchesRegex("text \"Edge\" at .* cut by the edge of "
+                                                                    "the screen"),
+                                              testing::MatchesRegex("text \"Under\" at .* over the farmer .*")));
+
+    // Away from the edge and from him, both are read.
+    FindObject("Edge").GetTransform().SetPosition({-2, 0.04, -2});
+    FindObject("Under").GetTransform().SetPosition({2, 0.04, -2});
+    EXPECT_THAT(Faults(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace Zorvik
