@@ -55,5 +55,25 @@ TEST_F(LayoutAudit, SeesANameOnTheGroundCutByTheEdgeOrUnderTheFarmer) {
     EXPECT_THAT(Faults(), testing::IsEmpty());
 }
 
+// A plate on sale, cut by the screen's edge or stood on by the farmer on his way in, keeps its price and its name in
+// sight and clear of him: they slide into the screen and out of his way.
+TEST_F(LayoutAudit, APlatesPriceAndNameAreReadAtTheEdgeAndWithTheFarmerOnIt) {
+    BootWorld(R"(
+- {base: stations/mill, position: [0, 0, 9]}
+- name: Plate
+  base: unlockers/build
+  with: {station: Mill, key: mill, title: Mill, icon: goods/flour, reveal: false, index: '00.00', cost: {MoneyWorld001: 100}}
+  position: [-3, 0, -3])");
+    StepSeconds(2);
+    const Vec3 towardCamera =
+        -glm::normalize(Vec3(Camera::Main()->view().forward.x, 0, Camera::Main()->view().forward.z));
+    for (const auto& [name, plateAt] :
+         {std::pair{"at the edge", GroundAtRightEdge()}, {"walked in", towardCamera * -1.0f}}) {
+        SCOPED_TRACE(name);
+        FindObject("Plate").GetTransform().SetPosition(plateAt);
+        EXPECT_THAT(Faults(), testing::IsEmpty());
+    }
+}
+
 } // namespace
 } // namespace Zorvik

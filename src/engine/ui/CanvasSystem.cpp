@@ -48,20 +48,29 @@ constexpr float kClearanceGap = 4;
 constexpr float kClearanceFollow = 12;
 constexpr double kClearanceMemory = 0.25;
 
+/// Whether a placed area is the plate that a canvas on the ground of `own` lies on, and so not in its way.
+bool IsOwnPlate(const CanvasSystem::Cleared& placed, const SceneObject* own) {
+    return own && placed.group == own && placed.clearance == 1;
+}
+
 /// Pixels up, or down below zero, that take an area clear of those already placed. With no side given, it is that of
 /// the first that it meets, and kept, so that a pile of them is left in one direction.
-float WayAround(const Rect& area, std::span<const Rect> placed, int side) {
+float WayAround(const Rect& area, std::span<const CanvasSystem::Cleared> placed, int side,
+                const SceneObject* own = nullptr) {
     float shift = 0;
     for (size_t move = 0; move <= placed.size(); ++move) {
         const Rect moved{area.min + Vec2(0, shift), area.max + Vec2(0, shift)};
-        const auto other = std::ranges::find_if(placed, [&](const Rect& rect) {
-            return Rect{rect.min - kClearanceGap, rect.max + kClearanceGap}.Overlaps(moved);
+        const auto other = std::ranges::find_if(placed, [&](const CanvasSystem::Cleared& cleared) {
+            const Rect& rect = cleared.area;
+            return !IsOwnPlate(cleared, own) &&
+                   Rect{rect.min - kClearanceGap, rect.max + kClearanceGap}.Overlaps(moved);
         });
         if (other == placed.end())
             break;
+        const Rect& rect = other->area;
         if (side == 0)
-            side = area.Center().y >= other->Center().y ? 1 : -1;
-        shift = side > 0 ? other->max.y + kClearanceGap - area.min.y : other->min.y - kClearanceGap - area.max.y;
+            side = area.Center().y >= rect.Center().y ? 1 : -1;
+        shift = side > 0 ? rect.max.y + kClearanceGap - area.min.y : rect.min.y - kClearanceGap - area.max.y;
     }
     return shift;
 }
@@ -80,14 +89,17 @@ Vec2 WayInto(const Rect& area, const Rect& frame) {
 
 /// Whether the place where a canvas is drawn on its way is cut by the frame, if any, or lies over what was placed,
 /// where the place it is on its way to is not.
-bool IsInWay(const Rect& shown, const Rect& meant, std::span<const Rect> placed, const Rect* frame) {
+bool IsInWay(const Rect& shown, const Rect& meant, std::span<const CanvasSystem::Cleared> placed, const Rect* frame,
+             const SceneObject* own) {
     const auto isCut = [&](const Rect& area) {
         return frame && area.Overlaps(*frame) &&
                (glm::any(glm::lessThan(area.min, frame->min - kClearanceGap)) ||
                 glm::any(glm::greaterThan(area.max, frame->max + kClearanceGap)));
     };
     const auto isOver = [&](const Rect& area) {
-        return std::ranges::any_of(placed, [&](const Rect& other) { return other.Overlaps(area); });
+        return std::ranges::any_of(placed, [&](const CanvasSystem::Cleared& other) {
+            return !IsOwnPlate(other, own) && other.area.Overlaps(area);
+        });
     };
     return (isCut(shown) && !isCut(meant)) || (isOver(shown) && !isOver(meant));
 }
@@ -195,16 +207,20 @@ void CanvasSystem::ClearWay(const View& view) {
     for (const Layer* layer : m_clearing) {
         const Canvas& canvas = *layer->canvas;
         const Rect area = PaintedArea(canvas, view);
+        const SceneObject* group = Canvas::RootOf(canvas.GetObject())->GetObject().Parent();
+        // What lies on the ground, such as a plate's price and name, lies over its own plate: it keeps clear of all
+        // but that.
+        const SceneObject* own = canvas.faceCamera ? nullptr : group;
         Vec2 shift(0);
         // One out of the screen keeps its place: a way round would only bring it in, cut by the edge.
         const bool isOutOfScreen = view.isOnScreen && !area.Overlaps(frame);
         if (area.min.x <= area.max.x && canvas.clearance > 1 && !isOutOfScreen) {
             shift = view.isOnScreen ? WayInto(area, frame) : Vec2(0);
             const Rect inside{area.min + shift, area.max + shift};
-            float up = WayAround(inside, m_cleared, 0);
+            float up = WayAround(inside, m_cleared, 0, own);
             // A way round that leaves the screen is taken only if the other leaves it too.
             if (view.isOnScreen && !IsWithinHeight(inside, up, frame)) {
-                const float other = WayAround(inside, m_cleared, up > 0 ? -1 : 1);
+                const float other = WayAround(inside, m_cleared, up > 0 ? -1 : 1, own);
                 if (IsWithinHeight(inside, other, frame))
                     up = other;
             }
@@ -216,10 +232,11 @@ void CanvasSystem::ClearWay(const View& view) {
         // It glides only where it is clear to: out of the way, and into the screen, it goes at once.
         const bool isInWay = area.min.x <= area.max.x && canvas.clearance > 1 &&
                              IsInWay({area.min + gliding, area.max + gliding}, {area.min + shift, area.max + shift},
-                                     m_cleared, view.isOnScreen ? &frame : nullptr);
+                                     m_cleared, view.isOnScreen ? &frame : nullptr, own);
         canvas.m_shownShift = isInWay ? shift : gliding;
         if (area.min.x <= area.max.x)
-            m_cleared.push_back({area.min + canvas.m_shownShift, area.max + canvas.m_shownShift});
+            m_cleared.push_back(
+                {{area.min + canvas.m_shownShift, area.max + canvas.m_shownShift}, group, canvas.clearance});
     }
 }
 
@@ -257,7 +274,7 @@ void CanvasSystem::KeepClearOfInterface() {
             continue;
         const Rect shown{glm::max(graphic.area.min, graphic.clip.min), glm::min(graphic.area.max, graphic.clip.max)};
         if (shown.min.x < shown.max.x && shown.min.y < shown.max.y)
-            m_cleared.push_back(shown);
+            m_cleared.push_back({shown});
     }
 }
 

@@ -36,6 +36,14 @@ public:
     /// Things in the world that must not cover them ask it once `Rendering::onBeforeDraw` has reached them.
     float WayUpFor(const Rect& area) const;
 
+    /// An area that canvases keep clear of, with the object above the canvas that drew it and that canvas's clearance;
+    /// no object for the interface.
+    struct Cleared {
+        Rect area;
+        const SceneObject* group = nullptr;
+        int clearance = 0;
+    };
+
 private:
     void FollowScreen();
     void FaceCamera();
@@ -50,7 +58,7 @@ private:
     std::vector<Ref<Canvas>> m_canvases;
     std::vector<Layer> m_layers;
     std::vector<const Layer*> m_clearing;
-    std::vector<Rect> m_cleared;
+    std::vector<Cleared> m_cleared;
     Vec2Int m_screenSize;
     PointerDispatcher m_pointers;
     std::unique_ptr<UiBatch> m_batch;
