@@ -3,7 +3,42 @@
 #include "core/economy/Currency.h"
 #include "core/save/GameDatas.h"
 
+#include <fmt/format.h>
+
+#include <charconv>
+
 namespace Zorvik {
+
+namespace {
+
+constexpr int kBelowStates = int(UnlockableState::None) - 1;
+constexpr int kAboveStates = int(UnlockableState::Renovation) + 1;
+
+bool IsInList(UnlockableState state) {
+    return state >= UnlockableState::None && state <= UnlockableState::Renovation;
+}
+
+} // namespace
+
+void FieldTraits<UnlockableState>::Read(UnlockableState& state, const DataNode& node, ContentReader& reader) {
+    int64_t number = 0;
+    const char* end = node.text.data() + node.text.size();
+    const auto [stop, error] = std::from_chars(node.text.data(), end, number);
+    const bool isWholeNumber = node.IsScalar() && !node.isQuoted && error == std::errc() && stop == end;
+    if (reader.ignoresUnknownFields && isWholeNumber &&
+        !IsInList(UnlockableState(std::clamp<int64_t>(number, kBelowStates, kAboveStates)))) {
+        state = UnlockableState(number < 0 ? kBelowStates : kAboveStates);
+        return;
+    }
+    state = UnlockableState(reader.ReadEnum(node, EnumInfo::Of<UnlockableState>()).value_or(int(state)));
+}
+
+DataNode FieldTraits<UnlockableState>::Write(UnlockableState state) {
+    DataNode node = WriteField(int(state));
+    if (IsInList(state))
+        node.symbol = EnumName(state);
+    return node;
+}
 
 void UnlockableSavedInfos::Describe(Fields& fields) {
     fields("m_state", m_state);
@@ -64,13 +99,23 @@ bool UnlockableSavedInfos::HasEnoughSoftCurrencyForCurrentCost() const {
     return cost && GameDatas::current().mainCurrency() >= *cost;
 }
 
-void UnlockableSavedInfos::Repair() {
+std::vector<std::string> UnlockableSavedInfos::Repair() {
+    std::vector<std::string> mends;
     for (SharedCosts* costs : {&m_originalCosts, &m_currentCosts}) {
         if (!*costs)
             *costs = std::make_shared<CurrencyTable>();
         // Nobody could pay it.
         (*costs)->Remove(CurrencyType::Unknown);
     }
+    if (IsInList(m_state))
+        return mends;
+    // The level is what keeps a structure standing. A price paid in full is a purchase made; one that is not is on
+    // sale, which never leaves a level that the chain has already offered out of reach.
+    const int stored = int(m_state);
+    m_state = m_currentCosts->empty() ? UnlockableState::Unlocked : UnlockableState::Locked;
+    mends.push_back(fmt::format("m_state: a number {} the list of states; it is now {}", stored < 0 ? "below" : "above",
+                                EnumName(m_state)));
+    return mends;
 }
 
 } // namespace Zorvik

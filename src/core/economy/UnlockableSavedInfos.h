@@ -19,6 +19,14 @@ enum class UnlockableState {
     Renovation,
 };
 
+/// A saved state outside the list keeps its number, one step beyond either end at most, so that the record's Repair can
+/// bring it to the nearest state that fits the rest of the record.
+template <>
+struct FieldTraits<UnlockableState> {
+    static void Read(UnlockableState& state, const DataNode& node, ContentReader& reader);
+    static DataNode Write(UnlockableState state);
+};
+
 /// The saved progress of one thing that can be bought, level by level. All who deal with it share the one record.
 class UnlockableSavedInfos {
 public:
@@ -45,8 +53,9 @@ public:
     float GetPurchasedRatio() const;
     /// Looks only at the current world's money, and is false if the costs have none.
     bool HasEnoughSoftCurrencyForCurrentCost() const;
-    /// Gives a loaded record the tables that a damaged save left out.
-    void Repair();
+    /// Gives a loaded record the tables that a damaged save left out, and a state of the list. Says what it mended,
+    /// each in a line.
+    std::vector<std::string> Repair();
 
     Event<UnlockableState> onStateChanged;
     Event<const SharedCosts&> onCurrentCostsChanged;

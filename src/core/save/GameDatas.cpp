@@ -237,7 +237,8 @@ int GameDatas::OnMilestoneRead(const std::string& key) const {
     return key.empty() ? 0 : taskSavesDictionary.ValueOr(key);
 }
 
-void GameDatas::Initialize() {
+void GameDatas::Initialize(std::vector<std::string>* mends) {
+    std::vector<std::string> found;
     const GameAssets& assets = GameAssets::current();
     for (const CurrencyType type : EnumValues<CurrencyType>()) {
         const Ref<Currency> currency = assets.currencies.ValueOr(type);
@@ -250,21 +251,33 @@ void GameDatas::Initialize() {
         int& level = upgradeLevels[upgrade->saveKey()];
         // A level past the table of today's content would be a level that can neither be shown nor bought.
         const int highest = upgrade->IsInfinite() ? kHighestEndlessLevel : upgrade->maxLevel();
-        level = std::clamp(level, 0, std::max(highest, 0));
+        const int kept = std::clamp(level, 0, std::max(highest, 0));
+        if (kept != level)
+            found.push_back(
+                fmt::format("upgradeLevels: {} is at level {}; it is now {}", upgrade->saveKey(), level, kept));
+        level = kept;
     }
     const bool hasMoney = Currency::GetWorldMoney(currentMapIndex) != CurrencyType::AnyMoney;
-    if (!hasMoney && size_t(currentMapIndex) >= assets.mapConfigArray.size())
+    if (!hasMoney && size_t(currentMapIndex) >= assets.mapConfigArray.size()) {
+        found.push_back(fmt::format("currentMapIndex: there is no world {}; it is now 0", currentMapIndex));
         currentMapIndex = 0;
+    }
     // An empty record would hold its station at "not offered yet"; without one, the station makes its own afresh.
     std::vector<std::string> empty;
     for (auto& [key, record] : unlockableSavedInfosDictionary) {
-        if (record)
-            record->Repair();
-        else
+        if (!record) {
             empty.push_back(key);
+            continue;
+        }
+        for (const std::string& mend : record->Repair())
+            found.push_back(fmt::format("unlockableSavedInfosDictionary: {}: {}", key, mend));
     }
-    for (const std::string& key : empty)
+    for (const std::string& key : empty) {
         unlockableSavedInfosDictionary.Remove(key);
+        found.push_back(fmt::format("unlockableSavedInfosDictionary: {}: the record is empty; it is dropped", key));
+    }
+    if (mends)
+        mends->insert(mends->end(), found.begin(), found.end());
     if (GameConfig::current().debug.showDatasLog)
         Log::Debug("Game Datas Initialized.");
 }

@@ -179,8 +179,9 @@ public:
     /// text that is damaged as a whole is logged, changes nothing and gives false.
     static bool OverrideFromJson(GameDatas& target, const std::optional<std::string>& json);
     static std::optional<std::string> DatasToJson(const GameDatas* datas);
-    /// The repair after every load: each currency and upgrade gets its entry, and unsaved currencies go back to 0.
-    void Initialize();
+    /// The repair after every load: each currency and upgrade gets its entry, and unsaved currencies go back to 0. What
+    /// else it has to mend, a value that today's content cannot use or a record that is empty, it adds to `mends`.
+    void Initialize(std::vector<std::string>* mends = nullptr);
     /// Nothing needs marking: every save writes everything, and IsSaved finds what changed.
     static void SetDatasDirty(GameDatas* = nullptr) {}
 

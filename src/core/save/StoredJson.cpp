@@ -110,7 +110,8 @@ std::string Write(const Fields& fields) {
     return json;
 }
 
-std::vector<std::string> Read(const Fields& fields, std::string_view json, std::span<const std::string_view> required) {
+std::vector<std::string> Read(const Fields& fields, std::string_view json, std::span<const std::string_view> required,
+                              DataNode* parsed) {
     NodeBuilder builder;
     Json::sax_parse(json, &builder);
     const DataNode root = builder.TakeRoot();
@@ -129,6 +130,8 @@ std::vector<std::string> Read(const Fields& fields, std::string_view json, std::
     std::vector<std::string> mends;
     for (const ContentError& error : errors)
         mends.push_back(error.what);
+    if (parsed)
+        *parsed = root;
     return mends;
 }
 

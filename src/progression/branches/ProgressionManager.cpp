@@ -1,10 +1,12 @@
 #include "progression/branches/ProgressionManager.h"
 
 #include "core/economy/Currency.h"
+#include "core/save/GameDatas.h"
 #include "core/sheets/Spreadsheet.h"
 #include "core/utility/ParseNumber.h"
 #include "engine/Essentials.h"
 #include "progression/branches/WorldChecks.h"
+#include "stations/forge/ToolUpgrader.h"
 #include "stations/unlocking/ACurrencyUnlockerInteraction.h"
 #include "stations/unlocking/CurrenciesUnlockerInteractable.h"
 #include "stations/unlocking/RenovationInteractable.h"
@@ -81,6 +83,45 @@ void ProgressionManager::OnLink() {
         link->mapIndex = m_mapIndex;
         if (!link->spreadsheet)
             link->spreadsheet = m_spreadsheet;
+    }
+}
+
+void ProgressionManager::OnCreate() {
+    // Before the first frame, in which the pay zones take up their records.
+    KeepSavedLevelsOnSale();
+}
+
+void ProgressionManager::KeepSavedLevelsOnSale() const {
+    // Of each key, the levels that the world sells: a saved level beyond them, from other content or a damaged save,
+    // would leave no level standing and none on sale.
+    std::map<std::string, std::pair<uint64_t, uint64_t>> levels;
+    const auto note = [&](const std::string& key, uint64_t level) {
+        auto [entry, isNew] = levels.try_emplace(key, level, level);
+        entry->second = {std::min(entry->second.first, level), std::max(entry->second.second, level)};
+    };
+    for (const Ref<ChainLink>& link : Links()) {
+        if (const auto payZone = link.As<CurrenciesUnlockerInteractable>())
+            note(payZone->Key(), payZone->interactLevel);
+        else if (const auto tool = link.As<ToolUpgrader>())
+            note(tool->Key(), tool->upgradeLevel);
+    }
+    for (const auto& [key, range] : levels) {
+        const std::shared_ptr<UnlockableSavedInfos> record = GameDatas::current().FindRecord(key);
+        if (!record)
+            continue;
+        const auto [lowest, highest] = range;
+        const uint64_t saved = record->CurrentLevel();
+        // The last level plays its last row, as an upgrade's level does; a bought key has at least its first level.
+        if (saved > highest) {
+            record->SetCurrentLevel(highest);
+            record->SetState(UnlockableState::Unlocked);
+        } else if (saved == 0 && lowest == 1 && record->State() == UnlockableState::Unlocked) {
+            record->SetCurrentLevel(1);
+        } else {
+            continue;
+        }
+        Log::Warning(this, "The save has {} at level {}, which {} does not sell; it is now at level {}.", key, saved,
+                     GetObject().Name(), record->CurrentLevel());
     }
 }
 

@@ -75,11 +75,14 @@ public:
 
 protected:
     void OnLink() override;
+    void OnCreate() override;
 
 private:
     std::vector<Ref<ChainLink>> Links() const;
     Ref<ChainLink> FindLink(std::string_view type, std::string_view name) const;
     void Enlist(const Ref<ChainLink>& link);
+    /// Brings the saved level of each key of this world within the levels that it sells.
+    void KeepSavedLevelsOnSale() const;
 
     int m_mapIndex = 0;
     /// For the unlockers that name no sheet of their own.

@@ -79,11 +79,12 @@ MissionController::MissionController(const MissionLibrairy& library,
 }
 
 void MissionController::KeepSavedMissionInList() const {
-    // Past the end, a sequence counts as done for good, and this world would offer no mission ever again.
+    // Past the end, a sequence counts as done for good, and this world would offer no mission ever again: the save of a
+    // world whose missions are all done holds the mark of that instead.
     GameDatas& datas = GameDatas::current();
     const int saved = datas.OnMilestoneRead(m_library->Name());
     const int last = int(m_library->allMissions.size()) - 1;
-    if (last < 0 || saved <= last + 1 || !settings.saveProgression)
+    if (last < 0 || saved <= last || !settings.saveProgression)
         return;
     Log::Warning("The save puts {} at mission {} of {}; it goes on from the last.", m_library->Name(), saved, last + 1);
     datas.OnMilestoneSet(m_library->Name(), last);

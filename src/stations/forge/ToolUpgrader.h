@@ -23,6 +23,8 @@ public:
 
     /// Its checkpoint, and its row in the sheet.
     std::string displayName() const;
+    /// The key of the record that all tool levels share.
+    const std::string& Key() const { return m_key; }
     bool IsFocused() const { return linkedSavedInfos && linkedSavedInfos->CurrentLevel() + 1 == upgradeLevel; }
     /// Whether the record is at exactly this level.
     bool IsUnlocked() const { return linkedSavedInfos && linkedSavedInfos->CurrentLevel() == upgradeLevel; }

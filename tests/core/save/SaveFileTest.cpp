@@ -120,7 +120,8 @@ TEST_F(SaveFileTest, ADamagedFileIsSetAsideUnderANameOfItsOwnAndThePreviousSaveI
         Datas().Load();
         EXPECT_EQ(TakeErrors(message), 1);
         EXPECT_EQ(Balance(Wood), 7u);
-        EXPECT_EQ(ReadFile(), "missing");
+        // At once, so that a session that ends before its first save still leaves a save.
+        EXPECT_TRUE(ReadFile() == previous);
         EXPECT_EQ(ReadFile(".prev"), previous);
         const std::string aside = i == 0 ? ".bad" : fmt::format(".{}.bad", i + 1);
         EXPECT_TRUE(ReadFile(aside) == bytes);
@@ -163,10 +164,14 @@ TEST_F(SaveFileTest, AValueThatCannotBeUsedIsMendedAndTheRestOfTheSaveKept) {
         {with(R"(,"retired":{"keys":[1]},"progressionLevel":4)"), "", [] { return Datas().progressionLevel == 4; }},
         {with("").substr(0, with("").size() - 1), "", [] { return Balance(Stone) == 6; }},
     };
+    // Without a previous save to fall back on, what could be read is kept, and so is the file as it was.
+    std::filesystem::remove(SavePath().string() + ".prev");
+    int originals = 0;
     for (const auto& [bytes, warning, isMended] : cases) {
         SCOPED_TRACE(warning);
         Files::WriteAtomically(SavePath(), bytes);
         Datas().sessionCount = 0;
+        GameDatas::trouble = std::string();
         Datas().Load();
         if (*warning)
             EXPECT_EQ(TakeLog(LogLevel::Warning, warning), 1);
@@ -175,7 +180,14 @@ TEST_F(SaveFileTest, AValueThatCannotBeUsedIsMendedAndTheRestOfTheSaveKept) {
         TakeLog(LogLevel::Warning, "");
         EXPECT_TRUE(isMended());
         EXPECT_TRUE(ReadFile() == bytes);
-        EXPECT_EQ(*GameDatas::trouble, "");
+        if (!*warning) {
+            EXPECT_EQ(*GameDatas::trouble, "");
+            continue;
+        }
+        const std::string original = ++originals == 1 ? ".original" : fmt::format(".{}.original", originals);
+        EXPECT_TRUE(ReadFile(original) == bytes);
+        EXPECT_EQ(*GameDatas::trouble,
+                  fmt::format("Part of the save was mended (the original is kept as product.sav{}).", original));
     }
 }
 
