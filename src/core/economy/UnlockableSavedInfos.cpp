@@ -109,10 +109,11 @@ std::vector<std::string> UnlockableSavedInfos::Repair() {
     }
     if (IsInList(m_state))
         return mends;
-    // The level is what keeps a structure standing. A price paid in full is a purchase made; one that is not is on
-    // sale, which never leaves a level that the chain has already offered out of reach.
+    // A level bought is a structure built or a helper hired, and a price paid in full is a purchase made; what is paid
+    // in part stays paid, and the rest is on sale until the world tells whether the chain has come to it.
     const int stored = int(m_state);
-    m_state = m_currentCosts->empty() ? UnlockableState::Unlocked : UnlockableState::Locked;
+    m_state = m_currentLevel > 0 || m_currentCosts->empty() ? UnlockableState::Unlocked : UnlockableState::Locked;
+    isStateGuessed = true;
     mends.push_back(fmt::format("m_state: a number {} the list of states; it is now {}", stored < 0 ? "below" : "above",
                                 EnumName(m_state)));
     return mends;

@@ -66,6 +66,8 @@ public:
 
     /// Seconds of renovation in all.
     float unlockTime = 0;
+    /// Not saved: the state was outside the list and Repair chose one, which the world can tell better.
+    bool isStateGuessed = false;
 
 private:
     UnlockableState m_state = UnlockableState::None;

@@ -16,6 +16,21 @@ namespace {
 
 constexpr uint64_t kDefaultPrice = 10;
 
+/// Whether the chain has come to the purchase at that index: the save keeps the latest step reached of each branch.
+bool IsReached(std::string_view index) {
+    const std::optional<ProgressionIndex> own = ProgressionIndex::Parse(index);
+    const auto isAtOrPast = [&](const std::string& saved) {
+        const std::optional<ProgressionIndex> step = ProgressionIndex::Parse(saved);
+        if (!step || step->world != own->world || step->side.has_value() != own->side.has_value())
+            return false;
+        if (!own->side)
+            return step->branch >= own->branch;
+        return step->branch == own->branch && step->side->branch == own->side->branch &&
+               step->side->position >= own->side->position;
+    };
+    return own && std::ranges::any_of(GameDatas::current().progressionSave, isAtOrPast);
+}
+
 ProgressionIndex IndexInTree(const SceneObject& unlocker, int world) {
     const auto step = unlocker.GetComponentInParent<MainProgressionBranch>(Inactive::Include);
     if (!step)
@@ -92,36 +107,53 @@ void ProgressionManager::OnCreate() {
 }
 
 void ProgressionManager::KeepSavedLevelsOnSale() const {
-    // Of each key, the levels that the world sells: a saved level beyond them, from other content or a damaged save,
-    // would leave no level standing and none on sale.
-    std::map<std::string, std::pair<uint64_t, uint64_t>> levels;
-    const auto note = [&](const std::string& key, uint64_t level) {
-        auto [entry, isNew] = levels.try_emplace(key, level, level);
-        entry->second = {std::min(entry->second.first, level), std::max(entry->second.second, level)};
+    // Of each key, the levels that the world sells and the one that comes after the saved level: a saved level beyond
+    // them, from other content or a damaged save, would leave no level standing and none on sale.
+    struct Levels {
+        uint64_t lowest = UINT64_MAX;
+        uint64_t highest = 0;
+        const ChainLink* next = nullptr;
+    };
+    std::map<std::string, Levels> levels;
+    const auto note = [&](const std::string& key, uint64_t level, const ChainLink& link) {
+        Levels& entry = levels[key];
+        entry.lowest = std::min(entry.lowest, level);
+        entry.highest = std::max(entry.highest, level);
+        const std::shared_ptr<UnlockableSavedInfos> record = GameDatas::current().FindRecord(key);
+        if (record && record->CurrentLevel() + 1 == level)
+            entry.next = &link;
     };
     for (const Ref<ChainLink>& link : Links()) {
         if (const auto payZone = link.As<CurrenciesUnlockerInteractable>())
-            note(payZone->Key(), payZone->interactLevel);
+            note(payZone->Key(), payZone->interactLevel, *link);
         else if (const auto tool = link.As<ToolUpgrader>())
-            note(tool->Key(), tool->upgradeLevel);
+            note(tool->Key(), tool->upgradeLevel, *link);
     }
     for (const auto& [key, range] : levels) {
         const std::shared_ptr<UnlockableSavedInfos> record = GameDatas::current().FindRecord(key);
         if (!record)
             continue;
-        const auto [lowest, highest] = range;
         const uint64_t saved = record->CurrentLevel();
+        const UnlockableState guessed = record->State();
         // The last level plays its last row, as an upgrade's level does; a bought key has at least its first level.
-        if (saved > highest) {
-            record->SetCurrentLevel(highest);
+        if (saved > range.highest) {
+            record->SetCurrentLevel(range.highest);
             record->SetState(UnlockableState::Unlocked);
-        } else if (saved == 0 && lowest == 1 && record->State() == UnlockableState::Unlocked) {
+        } else if (saved == 0 && range.lowest == 1 && record->State() == UnlockableState::Unlocked) {
             record->SetCurrentLevel(1);
-        } else {
-            continue;
+        } else if (record->isStateGuessed && range.next && !(saved == 0 && record->CurrentCosts()->empty())) {
+            // The level after the saved one is on sale if the chain has come to it, and not offered yet if not.
+            const bool isReached = IsReached(range.next->progressionIndex);
+            record->SetState(isReached   ? UnlockableState::Locked
+                             : saved > 0 ? UnlockableState::Unlocked
+                                         : UnlockableState::None);
         }
-        Log::Warning(this, "The save has {} at level {}, which {} does not sell; it is now at level {}.", key, saved,
-                     GetObject().Name(), record->CurrentLevel());
+        record->isStateGuessed = false;
+        if (record->CurrentLevel() != saved)
+            Log::Warning(this, "The save has {} at level {}, which {} does not sell; it is now at level {}.", key,
+                         saved, GetObject().Name(), record->CurrentLevel());
+        else if (record->State() != guessed)
+            Log::Warning(this, "The state of {} in the save was none; it is now {}.", key, EnumName(record->State()));
     }
 }
 

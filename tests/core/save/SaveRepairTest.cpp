@@ -95,7 +95,9 @@ TEST_F(SaveRepairTest, WhateverTheSaveHoldsNothingEarnedIsLostAndThePlayerIsTold
          kLost},
         {"unlock records that are null", everyRecord([](Json& record) { record = nullptr; }), true, kLost},
         {"states outside their list, and nothing before", everyRecord([](Json& record) { record["m_state"] = 7; }),
-         false, kMended},
+         false, kMended,
+         // The second row of nets was on sale, and still is.
+         [] { return Datas().FindRecord("m_002_LobsterNets")->State() == UnlockableState::Locked; }},
         {"a level below 0",
          edited([](Json& save) { save["unlockableSavedInfosDictionary"]["values"][38]["m_currentLevel"] = -1; }), false,
          kMended, [&] { return LevelsOf("m_002_CornField").saved == 1 && LevelsOf("m_002_CornField").standing == 1; }},
