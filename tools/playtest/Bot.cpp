@@ -274,9 +274,14 @@ void Bot::Think() {
     if (AnswerScreens())
         return;
     m_assumed = Situation::Now();
-    // A person takes a moment to see what has changed.
-    if (m_human && m_assumed != std::exchange(m_seen, m_assumed))
+    // A person takes a moment to see what has changed, and reads a new mission's card.
+    if (m_human && m_assumed != m_seen) {
+        const bool isNewMission = !m_seen || m_seen->mission != m_assumed->mission;
+        m_seen = m_assumed;
         m_fingers.Ponder();
+        if (isNewMission && m_assumed->mission)
+            m_human->ReadNewCard();
+    }
     const Ref<MissionController> quest = RunningQuest();
     if (quest && quest->HasMissionEvent() && m_human && m_human->FollowGuidance(*quest))
         return;
@@ -295,6 +300,8 @@ bool Bot::AnswerScreens() {
         m_fingers.Wait(0.25);
         return true;
     }
+    if (m_human && m_human->LookUpAfterHire())
+        return true;
     if (!IsScreenCovered())
         return false;
 

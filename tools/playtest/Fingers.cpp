@@ -62,14 +62,16 @@ bool Fingers::Tap(const SceneObject& object) {
     const std::optional<Vec2> point = m_aim ? m_aim->PointOn(object) : Reach(object);
     if (!point)
         return false;
-    if (!m_aim) {
-        Tap(*point);
-        return true;
-    }
-    m_aim->OnTapBegin(object);
-    Tap(*point);
-    m_aim->OnTapEnd();
+    TapWhereSeen(object, *point);
     return true;
+}
+
+void Fingers::TapWhereSeen(const SceneObject& object, Vec2 point) {
+    if (m_aim)
+        m_aim->OnTapBegin(object);
+    Tap(point);
+    if (m_aim)
+        m_aim->OnTapEnd();
 }
 
 void Fingers::Drag(Vec2 from, Vec2 to, double seconds) {

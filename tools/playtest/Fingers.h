@@ -47,6 +47,8 @@ public:
     void Tap(Vec2 point);
     /// False, with nothing done, if it is out of reach.
     bool Tap(const SceneObject& object);
+    /// Taps a point where the object was seen, though it may have gone since.
+    void TapWhereSeen(const SceneObject& object, Vec2 point);
     void Drag(Vec2 from, Vec2 to, double seconds);
     void Hit(Key key, double seconds = 0);
     /// Holds the joystick toward a direction in the world, for one frame and until it is lifted. 1 is the rim.

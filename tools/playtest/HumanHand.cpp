@@ -4,12 +4,15 @@
 #include "core/save/GameDatas.h"
 #include "core/utility/VectorExtensions.h"
 #include "engine/Essentials.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "playtest/Survey.h"
 #include "progression/guidance/TaskManager.h"
 #include "progression/guidance/TaskTutorialUI.h"
 #include "progression/missions/MainQuestManager.h"
+#include "screens/missions/MissionTopCanvas.h"
 #include "stations/fields/FieldsManager.h"
 #include "stations/selling/CashierPointInteractable.h"
 #include "stations/selling/MoneyStackInteractable.h"
@@ -66,6 +69,16 @@ constexpr float kSeesAhead = 6;
 constexpr float kThingReach = 2.5f;
 /// Seconds without progress that are worth telling.
 constexpr double kLongWithoutProgress = 40;
+/// How often a person taps a new mission's card as it leaves the middle, and how long he reads it at most.
+constexpr float kTapsLeavingCard = 0.35f;
+constexpr double kReadsCard = 4;
+/// How often he looks up at the card right after a hire, and for how long it may take to come into sight.
+constexpr float kLooksUpAfterHire = 0.5f;
+constexpr double kLooksUp = 1;
+/// Pixels that a drawn thing moves in a frame before a person sees it move, and how near the middle of the screen a
+/// card is presented, as a share of the screen's width.
+constexpr float kStill = 0.5f;
+constexpr float kMiddle = 0.1f;
 /// Stands and hold-ups shorter than these are not told.
 constexpr double kWorthTelling = 1;
 constexpr double kHeldUpLong = kGivesWay;
@@ -98,6 +111,25 @@ bool MustEarnFirst(const MissionController& quest) {
     const CurrencyType good = Currency::Resolve(currency->currencyType);
     return good == Currency::CurrentWorldMoney() ? GameDatas::current().mainCurrency() == 0
                                                  : Survey::Carried(good) == 0;
+}
+
+/// The main quest's card, which takes a tap anywhere on it to show the way; null while it offers no hint.
+Ref<ZorvikButton> MissionCard() {
+    const Ref<MissionTopCanvas> top = UIManager::Instance()->GetTopCanvas<MissionTopCanvas>();
+    if (!top)
+        return nullptr;
+    for (const Ref<ZorvikButton>& button : top->GetComponentsInChildren<ZorvikButton>()) {
+        if (button->Name().find("Hint") != std::string::npos)
+            return button;
+    }
+    return nullptr;
+}
+
+/// Where a button is drawn on the screen, if it can be seen and touched.
+std::optional<Vec2> SeenAt(const Ref<ZorvikButton>& button) {
+    if (!button || !Fingers::Reach(button->GetObject()))
+        return std::nullopt;
+    return RectTransform::Of(button->GetObject())->ScreenCenter();
 }
 
 std::string Where(Vec3 point) {
@@ -208,6 +240,11 @@ void HumanHand::OnTapEnd() {
     if (!button)
         return;
     button->onClick.RemoveStatic(&OnClicked);
+    if (isClicked && button->Name() == "HireButton") {
+        const Ref<MissionController> quest = RunningQuest();
+        m_hiredAt = Time::RealNow();
+        m_hiredFor = quest ? uintptr_t(quest->currentMission) : 0;
+    }
     if (isClicked)
         return;
     ++m_missedTaps;
@@ -354,6 +391,64 @@ bool HumanHand::FollowGuidance(const MissionController& quest) {
                !m_farmhand.WalkToward(*seen.pointedAt, kLeg, kNear);
     }
     return seen.heading && !m_farmhand.WalkToward(feet + *seen.heading * kLookAhead, kLeg);
+}
+
+void HumanHand::ReadNewCard() {
+    if (m_chance.Value() >= kTapsLeavingCard)
+        return;
+    // It is read while it rests in the middle, and tapped the moment it is seen to leave.
+    std::optional<Vec2> last;
+    std::optional<Vec2> restsAt;
+    for (const double end = Time::RealNow() + kReadsCard; Time::RealNow() < end; m_fingers.Wait(0)) {
+        const Ref<ZorvikButton> card = MissionCard();
+        const std::optional<Vec2> at = SeenAt(card);
+        if (!at) {
+            if (restsAt)
+                return;
+            last.reset();
+            continue;
+        }
+        const bool isStill = last && glm::distance(*at, *last) < kStill;
+        last = at;
+        if (isStill && std::abs(at->x - float(Screen::size().x) / 2) < kMiddle * float(Screen::size().x))
+            restsAt = at;
+        else if (restsAt && !isStill) {
+            m_fingers.Tap(card->GetObject());
+            return;
+        }
+    }
+}
+
+bool HumanHand::LookUpAfterHire() {
+    const double hiredAt = std::exchange(m_hiredAt, -1);
+    if (hiredAt < 0 || m_chance.Value() >= kLooksUpAfterHire)
+        return false;
+    const UIManager& windows = *UIManager::Instance();
+    if (windows.HaveAnActivePopup() && windows.activePopup()->BackInputAllowed())
+        m_fingers.Hit(Key::Back);
+    // The card is looked at once it is in sight and still; the finger comes down on it a moment later.
+    std::optional<Vec2> last;
+    for (; Time::RealNow() < hiredAt + kLooksUp; m_fingers.Wait(0)) {
+        const Ref<MissionController> quest = RunningQuest();
+        if (!quest || uintptr_t(quest->currentMission) != m_hiredFor)
+            return true;
+        const Ref<ZorvikButton> card = MissionCard();
+        const std::optional<Vec2> at = SeenAt(card);
+        const bool isStill = at && last && glm::distance(*at, *last) < kStill;
+        last = at;
+        const std::optional<Vec2> point = isStill ? PointOn(card->GetObject()) : std::nullopt;
+        if (!point)
+            continue;
+        m_fingers.Ponder();
+        // Gone from under the finger, it is tapped all the same; moved, the finger follows it; covered by a window
+        // that came meanwhile, it is let be.
+        if (!card->GetObject().IsActiveInHierarchy() || Eyes::ButtonAt(*point) == card)
+            m_fingers.TapWhereSeen(card->GetObject(), *point);
+        else if (SeenAt(card))
+            m_fingers.Tap(card->GetObject());
+        return true;
+    }
+    return true;
 }
 
 bool HumanHand::StandOn(const Eyes::Marking& marking) {

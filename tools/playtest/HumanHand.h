@@ -51,6 +51,11 @@ public:
     void TapHand();
     /// Goes where the guidance shows, for a moment; false if it shows nothing that can be done now.
     bool FollowGuidance(const MissionController& quest);
+    /// Reads a new mission's card in the middle of the screen and now and then taps it as it leaves for its corner.
+    void ReadNewCard();
+    /// Now and then, right after a hire, puts the window away and taps the card to see what comes next; true if it
+    /// looked.
+    bool LookUpAfterHire();
     /// Adds the hand's own figures to a report.
     void Report(nlohmann::ordered_json& figures) const;
 
@@ -85,6 +90,9 @@ private:
     double m_patientAgainAt = 0;
 
     Ref<ZorvikButton> m_tapped;
+    /// When it last hired a helper, and for which mission; negative once it has looked up since.
+    double m_hiredAt = -1;
+    uintptr_t m_hiredFor = 0;
     Vec2 m_tappedAt{};
     /// Degrees by which the finger drifts off the way it means.
     float m_drift = 0;
