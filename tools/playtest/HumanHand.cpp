@@ -77,7 +77,7 @@ constexpr float kLooksUpAfterHire = 0.5f;
 constexpr double kLooksUp = 1;
 /// Pixels that a drawn thing moves in a frame before a person sees it move, and how near the middle of the screen a
 /// card is presented, as a share of the screen's width.
-constexpr float kStill = 0.5f;
+constexpr float kStill = 2;
 constexpr float kMiddle = 0.1f;
 /// Stands and hold-ups shorter than these are not told.
 constexpr double kWorthTelling = 1;
