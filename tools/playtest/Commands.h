@@ -27,6 +27,15 @@ struct PlayOptions {
     std::function<void(int done, int total)> onProgress;
 };
 
+struct SeedsOptions {
+    uint64_t first = 1;
+    uint64_t last = 30;
+    /// How many play at once.
+    int jobs = 3;
+    std::filesystem::path contentFolder;
+    Vec2Int size = Screen::kDefaultSize;
+};
+
 /// Lets the bot play from the save to the last mission.
 Report Play(Session& session, const PlayOptions& options);
 /// Drags, taps, presses keys, pauses and restarts at random until the time is up.
@@ -35,6 +44,9 @@ Report Monkey(Session& session);
 Report Soak(Session& session);
 /// Measures frames in the busiest places of each world.
 Report Bench(Session& session);
+/// The human hand plays both worlds from a new farm at each of many seeds, each in a program of its own, and tells
+/// each seed's figures and the worst and the median of them all. It fails if any seed does not finish.
+Report Seeds(const SeedsOptions& options);
 /// Kills the game that the bot plays at random moments, that many times, and checks each restart against the save
 /// that the kill left; then lets the bot finish.
 Report Kills(Session& session, int kills);

@@ -57,6 +57,15 @@ int main(int argc, char** argv) try {
         app.add_subcommand("kill", "Kill the bot's game at random moments, and check what each restart kept");
     kill->add_option("--kills", kills, "How many times")->check(CLI::PositiveNumber)->capture_default_str();
 
+    SeedsOptions seedsOptions;
+    CLI::App* seeds =
+        app.add_subcommand("seeds", "The human hand plays both worlds at each of many seeds, a few at once");
+    seeds->add_option("--from", seedsOptions.first, "The first seed")->capture_default_str();
+    seeds->add_option("--to", seedsOptions.last, "The last seed")->capture_default_str();
+    seeds->add_option("--jobs", seedsOptions.jobs, "How many play at once")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& help) {
@@ -73,6 +82,14 @@ int main(int argc, char** argv) try {
         options.seconds *= kSlowdownOfRestarts;
     if (soak->parsed() && seconds->empty())
         options.seconds = kSoakSeconds;
+
+    if (seeds->parsed()) {
+        seedsOptions.contentFolder = options.contentFolder;
+        seedsOptions.size = options.size;
+        const Report report = Seeds(seedsOptions);
+        fmt::print("{}\n", report.figures.dump());
+        return report.isSuccess ? 0 : 1;
+    }
 
     Session session(options);
     const Report report = play->parsed()     ? Play(session, playOptions)
