@@ -171,13 +171,21 @@ void Farmhand::Supply(const Ref<MissionTarget>& sink, int depth) {
         return Obtain(good, depth + 1);
     if (const Ref<AInteractable> input = InteractableAt(*sink); input && IsOfUse(*input))
         return Use(input);
-    // It is full: help it along, by selling or by taking its products away.
+    // It is full: help it along, by selling or by taking its products away, or else by bringing what it lacks to use
+    // up what it holds, as the animals of a pen where none are left.
     if (!sink->GetComponentInParent<SellingPoint>()) {
-        for (const Ref<MissionTarget>& target : StationOf(*sink).GetComponentsInChildren<MissionTarget>()) {
+        const SceneObject& station = StationOf(*sink);
+        for (const Ref<MissionTarget>& target : station.GetComponentsInChildren<MissionTarget>()) {
             const Ref<AInteractable> output = target->verbType == VerbType::Get ? InteractableAt(*target) : nullptr;
             if (output && GoodOf(*target) != CurrencyType::Unknown && IsOfUse(*output))
                 return Use(output);
         }
+        const auto isLacking = [&](const Ref<MissionTarget>& input) {
+            return input != sink && input->verbType == VerbType::Spend && GoodOf(*input) != CurrencyType::Unknown &&
+                   IsShort(*input);
+        };
+        if (depth == 0 && std::ranges::any_of(station.GetComponentsInChildren<MissionTarget>(), isLacking))
+            return Resupply(station, depth);
     }
     if (depth > 0)
         return m_fingers.Wait(0.5);
