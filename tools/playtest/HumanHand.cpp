@@ -132,6 +132,17 @@ std::optional<Vec2> SeenAt(const Ref<ZorvikButton>& button) {
     return RectTransform::Of(button->GetObject())->ScreenCenter();
 }
 
+/// Whether the target of a mission shows by itself whether it can serve: goods on its shelf to fetch, or room for the
+/// good carried to it, as a full trough shows.
+bool IsSeenToServe(const MissionController& quest) {
+    const MissionInfo& mission = *quest.currentMission->missionInfo;
+    if (mission.verb == VerbType::Get)
+        return true;
+    const auto* currency = mission.GetCurrentContext<CurrencyContext>();
+    return mission.verb == VerbType::Spend && currency &&
+           Currency::Resolve(currency->currencyType) != Currency::CurrentWorldMoney();
+}
+
 std::string Where(Vec3 point) {
     return fmt::format("({:.1f}, {:.1f}) in {}", point.x, point.z, Map::Current()->mapID);
 }
@@ -383,7 +394,7 @@ bool HumanHand::FollowGuidance(const MissionController& quest) {
     if (seen.pointedAt) {
         const Eyes::Marking marking = Eyes::MarkingNear(*seen.pointedAt, kPointedReach);
         if (!marking.empty())
-            return (quest.currentMission->missionInfo->verb != VerbType::Get || IsOfUse(marking)) && StandOn(marking);
+            return (!IsSeenToServe(quest) || IsOfUse(marking)) && StandOn(marking);
         if (TapWorldButtonNear(*seen.pointedAt))
             return true;
         // Near enough to use it as the farmhand does, or as near as the way goes.
