@@ -13,6 +13,9 @@ constexpr float kLeastHeight = 1.2f;
 constexpr float kMostWidth = 12;
 /// How far a thing that stands in the way fades.
 constexpr float kFadedOpacity = 0.4f;
+/// A carried load fades further: its goods lie two or three deep along the line of sight, and what shows through is
+/// the product of theirs, so at 0.4 each the carrier kept a fifth of himself; at 0.15 he keeps three fifths.
+constexpr float kFadedLoadOpacity = 0.15f;
 /// Steps of the search for the closest approach; each narrows it by a golden section.
 constexpr int kSearchSteps = 18;
 
@@ -70,8 +73,8 @@ std::optional<float> ClosestApproach(const Mesh& mesh, const Mat4& pose, Vec3 fr
     return closest * scale;
 }
 
-float Fading(std::optional<float> closest, float radius) {
-    return closest ? glm::mix(kFadedOpacity, 1.0f, glm::smoothstep(radius, 2 * radius, *closest)) : 1;
+float Fading(std::optional<float> closest, float radius, float faded = kFadedOpacity) {
+    return closest ? glm::mix(faded, 1.0f, glm::smoothstep(radius, 2 * radius, *closest)) : 1;
 }
 
 } // namespace
@@ -91,7 +94,7 @@ float Sight::OpacityOfOwn(const Transform& transform, const Mesh& mesh, const Ma
         return 1;
     // From a little toward the eye, so that what hangs beside or behind the point stays whole.
     const Vec3 from = point + Normalized(eye - point) * 2.0f * loadRadius;
-    return Fading(ClosestApproach(mesh, pose, from, eye, 2 * loadRadius, loadRadius), loadRadius);
+    return Fading(ClosestApproach(mesh, pose, from, eye, 2 * loadRadius, loadRadius), loadRadius, kFadedLoadOpacity);
 }
 
 View View::Looking(Vec3 position, Quat rotation, const Mat4& projection, Vec2Int size) {

@@ -5,6 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/View.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/windows/UIManager.h"
@@ -48,6 +50,28 @@ void ZorvikButtonWorldTouch::FitCollider() const {
         box->SetSize(size);
 }
 
+void ZorvikButtonWorldTouch::OnLateUpdate() {
+    FitCollider();
+    RememberView();
+}
+
+// Before the camera rig moves it, the camera stands as it drew the last frame.
+void ZorvikButtonWorldTouch::RememberView() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || std::exchange(*m_lastRememberedFrame, Time::FrameCount()) == Time::FrameCount())
+        return;
+    std::array<DrawnView, kRecentViewCount>& views = m_recentViews;
+    std::ranges::rotate(views, views.end() - 1);
+    const View view = camera->view();
+    views.front() = {Time::RealNow(), glm::inverse(view.viewProjection), Vec2(view.size)};
+}
+
+Ref<ZorvikButton> ZorvikButtonWorldTouch::ButtonOn(const Ray& ray) {
+    const std::optional<RayHit> hit = Physics::Raycast(ray, m_raycastMaxDistance, m_layerMask);
+    const Ref<ZorvikButton> button = hit ? hit->collider->GetComponent<ZorvikButton>() : nullptr;
+    return button && button->IsInteractable() ? button : nullptr;
+}
+
 void ZorvikButtonWorldTouch::OnDestroy() {
     if (m_zorvikBtn && m_zorvikBtn->isInteractable())
         m_zorvikBtn->SetIsInteractable(false);
@@ -73,10 +97,20 @@ void ZorvikButtonWorldTouch::OnTouchDown() {
     const Ref<InputArea> area = InputManager::inputArea();
     if (!camera || (windows && windows->HaveAnActivePopup()) || (area && !area->isMoving()))
         return;
-    const Ray ray = camera->ScreenPointToRay(InputManager::touch()->position());
-    const std::optional<RayHit> hit = Physics::Raycast(ray, m_raycastMaxDistance, m_layerMask);
-    const Ref<ZorvikButton> button = hit ? hit->collider->GetComponent<ZorvikButton>() : nullptr;
-    if (button && button->IsInteractable())
+    const Vec2 point(InputManager::touch()->position());
+    Ref<ZorvikButton> button = ButtonOn(camera->ScreenPointToRay(point));
+    // Else a button that was drawn under the finger a moment ago, as a bubble that the camera moves away from it.
+    const double now = Time::RealNow();
+    for (const DrawnView& drawn : *m_recentViews) {
+        if (button || drawn.realTime < now - kAimDelay)
+            break;
+        const Vec2 across = point / drawn.size * 2.0f - 1.0f;
+        const Vec4 near = drawn.screenToWorld * Vec4(across, -1, 1);
+        const Vec4 far = drawn.screenToWorld * Vec4(across, 1, 1);
+        const Vec3 origin = Vec3(near) / near.w;
+        button = ButtonOn({origin, Normalized(Vec3(far) / far.w - origin)});
+    }
+    if (button)
         button->OnWorldClick();
 }
 

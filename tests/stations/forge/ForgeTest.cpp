@@ -1,4 +1,8 @@
 #include "core/loading/ApplicationManager.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Rendering.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progression/worlds/GameManager.h"
 #include "stations/forge/ToolLevel.h"
@@ -209,6 +213,72 @@ TEST_F(Tools, AfterARestartTheToolMissionsPointAtTheNextLevelAndItsPrice) {
         ASSERT_TRUE(target) << "a mission for level " << level;
         EXPECT_EQ(target->currencyNeed->At(MoneyWorld001), 40u) << "a mission for level " << level;
     }
+}
+
+// On the spot the farmer faces the forge, with his load between him and the camera, two or three goods deep.
+TEST_F(Tools, TheFarmerOnTheSpotShowsThroughTheFullLoadOnHisBack) {
+    BootForge(0, 1000);
+    WalkToForge();
+    Give(Player(), Wheat, Player().Stack()->GetStackLimit());
+    const Vec3 ahead = Camera::Main()->GetTransform().Forward();
+    Player().GetTransform().SetRotation(LookRotation({ahead.x, 0, ahead.z}));
+    StepSeconds(1);
+    SceneObject& load = *Player().GetObject().FindDescendant("Stack");
+    const auto picture = [&](bool isCarrying) {
+        load.SetActive(isCarrying);
+        Step();
+        return Rendering::CaptureFrame();
+    };
+    const Bitmap loaded = picture(true);
+    const Bitmap bare = picture(false);
+
+    // Around his face, how far the picture is from that of the farmer with nothing on his back, from 0 to 255.
+    const Vec3 face = Camera::Main()->WorldToScreenPoint(Player().GetTransform().Position() + Vec3(0, 1.3f, 0));
+    double difference = 0;
+    int count = 0;
+    for (int y = -8; y <= 8; ++y) {
+        for (int x = -8; x <= 8; ++x) {
+            const Vec3Int a = loaded.At(int(face.x) + x, loaded.height - 1 - int(face.y) + y);
+            const Vec3Int b = bare.At(int(face.x) + x, bare.height - 1 - int(face.y) + y);
+            const Vec3 apart = glm::abs(Vec3(a - b));
+            difference += (apart.r + apart.g + apart.b) / 3;
+            ++count;
+        }
+    }
+    EXPECT_LT(difference / count, 20) << "the load shows, yet he is seen through it";
+    EXPECT_GT(difference / count, 4) << "and the load is there";
+}
+
+// After the axe's show the camera draws back, and the bubble shrinks toward the farmer: a finger that aimed at the
+// button as it was drawn a moment before still buys the next level.
+TEST_F(Tools, WhileTheCameraDrawsBackTheButtonTakesATapWhereItWasAMomentAgo) {
+    BootForge(0, 1000);
+    WalkToForge();
+    Gestures::Tap(Button());
+    ASSERT_TRUE(StepUntil([] { return HeldTool() == Tool::Type::Axe; }, 3));
+    float fieldOfView = CameraManager::Instance()->GetCurrentCameraFOV();
+    ASSERT_TRUE(StepUntil(
+        [&] { return std::exchange(fieldOfView, CameraManager::Instance()->GetCurrentCameraFOV()) < fieldOfView; }, 4));
+    StepSeconds(0.1);
+
+    // Near a corner, where a hurried finger lands.
+    const auto pointOnButton = [&](Vec2 share) {
+        const RectTransform& rect = *RectTransform::Of(Button()->GetObject());
+        return *rect.LocalToScreen(glm::mix(rect.LocalRect().min, rect.LocalRect().max, share));
+    };
+    const auto isOnButton = [&](Vec2 point) {
+        const std::optional<RayHit> hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(point), 999,
+                                                           LayerMask::Of(Button()->GetObject().Layer()));
+        return hit && &hit->collider->GetObject() == &Button()->GetObject();
+    };
+    const Vec2 aimed = pointOnButton({0.9f, 0.85f});
+    ASSERT_TRUE(isOnButton(aimed));
+    StepSeconds(0.15);
+    ASSERT_FALSE(isOnButton(aimed)) << "it has moved from under the finger";
+    Gestures::Tap(aimed);
+    Step();
+    EXPECT_EQ(ToolLevel::Current(), 2u);
+    EXPECT_EQ(Balance(MoneyWorld001), 1000u - 10 - 20);
 }
 
 } // namespace
