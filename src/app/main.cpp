@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "core/save/GameDatas.h"
+#include "engine/base/Log.h"
 #include "engine/content/Content.h"
 #include "engine/platform/ContentFolder.h"
 #include "engine/platform/Files.h"
@@ -12,6 +13,9 @@
 
 namespace Zorvik {
 namespace {
+
+/// In the data folder, started afresh at each launch.
+constexpr const char* kLogFile = "dustmeadow.log";
 
 struct Arguments {
     std::filesystem::path dataFolder;
@@ -45,6 +49,9 @@ void Play(const Arguments& arguments) {
 
     options.dataFolder = arguments.dataFolder.empty() ? Files::DefaultDataFolder() : arguments.dataFolder;
     const FolderLock lock(options.dataFolder, GameDatas::defaultSaveFile);
+    // Only warnings and errors are for the terminal; the rest is kept beside the save.
+    if (!Log::SetFile(options.dataFolder / kLogFile))
+        Log::Warning("Cannot write {}: information lines are lost.", (options.dataFolder / kLogFile).string());
     options.seed = std::random_device()();
     options.isInteractive = true;
     Window window({project.name, *size});

@@ -4,12 +4,14 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
 namespace Zorvik {
 
-/// Debug lines are for whoever follows the code: sinks get them, the terminal does not.
+/// Debug lines are for whoever follows the code: sinks get them, the log file and the terminal do not. Information
+/// lines go to the log file; only warnings and errors reach the terminal as well.
 enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogEntry {
@@ -23,8 +25,10 @@ struct LogEntry {
 namespace Log {
 
 void Write(LogLevel level, Owner context, std::string text);
-/// Sends the lines to `sink` in place of the terminal; an empty sink undoes that.
+/// Sends the lines to `sink` in place of the terminal and the file; an empty sink undoes that.
 void SetSink(std::function<void(const LogEntry&)> sink);
+/// Starts the log file afresh there; an empty path closes it. Returns false when it cannot be written.
+bool SetFile(const std::filesystem::path& file);
 /// Logs the exception being handled as an error. Call it inside a catch block.
 void CaughtException(Owner context);
 

@@ -125,7 +125,7 @@ TaskPtr Task::ShowOnOverlay(bool autoClear, std::function<void()> show) {
 
 TaskPtr Task::ShowHand(HandMode mode, bool autoClear, std::function<void()> show) {
     if (handMode != HandMode::None && handMode != mode) {
-        Log::Debug("This Task already use a hand of a different mode - {}", EnumName(handMode));
+        Log::Info("This Task already use a hand of a different mode - {}", EnumName(handMode));
         return shared_from_this();
     }
     handMode = mode;

@@ -136,7 +136,7 @@ TEST_F(TaskTest, TheVeilLetsOnlyTheLiftedButtonBeTappedAndGoesWithTheStep) {
                              ->SetHandDrag({0, 0}, {9, 9}, true)
                              ->Start();
     StepSeconds(1);
-    EXPECT_EQ(TakeLog(LogLevel::Debug, "a hand of a different mode - Focus"), 1);
+    EXPECT_EQ(TakeLog(LogLevel::Info, "This Task already use a hand of a different mode - Focus"), 1);
     EXPECT_TRUE(TaskManager::Instance()->IsUsingHand());
     EXPECT_LT(glm::distance(Find<HandHotSpot>()->GetTransform().Position(), rect->Position()), 0.01f);
 
