@@ -355,14 +355,14 @@ Ref<MissionTarget> MissionController::NextStep(const MissionTarget& place, std::
         if (lacks(good, amount))
             return sourceOf(good);
     }
-    // All at hand: a station that waits for a good takes it at its own input.
+    // All at hand: a station that waits for a good takes it at its own input, a trough's animals at the pen's gate.
     const Component* station = StationOf(place);
-    if (place.verbType != VerbType::Get || place.context.contextType != ContextType::Currency || !station)
+    if (place.context.contextType != ContextType::Currency || !station)
         return nullptr;
     for (const auto& [good, amount] : *place.currencyNeed) {
         const CurrencyContext wanted(good);
         const auto takes = [&](const MissionTarget& input) {
-            return StationOf(input) == station && wanted.IsContextMatching(input.context);
+            return &input != &place && StationOf(input) == station && wanted.IsContextMatching(input.context);
         };
         if (Ref<MissionTarget> input = missions.GetNearestMissionTarget(VerbType::Spend, ContextType::Currency, takes,
                                                                         place.GetTransform().Position()))

@@ -37,6 +37,8 @@ public:
     void SetAnimator(const Ref<Animator>& animator) { m_animator = animator; }
     /// Born in the paddock rather than caught, so no wild one is owed for it when it goes.
     bool IsHatchling() const { return m_isHatchling; }
+    /// It has taken its one meal from the feeder, or is eating it: its goods are on the way.
+    bool HasMeal() const { return m_hasEat || m_eatingSlot; }
     void SetIsHatchling(bool isHatchling) { m_isHatchling = isHatchling; }
 
     Event<Entity&> onAddedToPaddock;

@@ -12,6 +12,7 @@
 #include "ui/visibility/ARectTransformVisibility.h"
 #include "world/handover/CurrencyStockerInteractable.h"
 #include "world/interaction/InteractableManager.h"
+#include "world/missions/MissionTarget.h"
 #include "world/slots/CurrencySlotManager.h"
 #include "world/stacks/Items.h"
 
@@ -26,6 +27,8 @@ constexpr float kFeederAimDelay = 1;
 constexpr float kGrainTravel = 0.1f;
 constexpr float kGrainFollowRate = 3;
 constexpr float kGrainSinkDuration = 0.2f;
+constexpr uint32_t kLacksFood = 1;
+constexpr uint32_t kLacksAnimal = 2;
 
 } // namespace
 
@@ -59,6 +62,8 @@ void PaddockManager::Describe(Fields& fields) {
     fields.Required("m_amountFillAmount", m_amountFillAmount);
     fields.Required("m_uiBubble", m_uiBubble);
     fields.Required("m_slotManagerMaxRtv", m_slotManagerMaxRtv);
+    fields("m_outputTarget", m_outputTarget);
+    fields("m_feederTarget", m_feederTarget);
 }
 
 void PaddockManager::OnCreate() {
@@ -308,6 +313,42 @@ void PaddockManager::AddCurrencyToProducedCurrencySlotManager(Vec3 outputCurrenc
 
 void PaddockManager::UpdateFullMarker(CurrencyType) {
     m_slotManagerMaxRtv->SetVisible(!HasRoomForProduce());
+}
+
+void PaddockManager::ShowWhatIsLacking() {
+    if (structureUpgrade.inputList.empty())
+        return;
+    bool isAnyFed = false;
+    bool isAnyHungry = false;
+    for (const Ref<Entity>& animal : m_currentlyInPaddockEntities) {
+        const Ref<AnimalInPaddockEM> life = animal ? animal->AnimalInPaddockBehavior() : nullptr;
+        (life && life->HasMeal() ? isAnyFed : isAnyHungry) = true;
+    }
+    const bool lacksFood = AvailableSeedsAmount() < m_foodRequiredPerAnimal;
+    const bool hasRoom = AnimalCount() < m_baseMaxAmountOfAnimalAuthorized;
+    const bool isFeederFull = m_feederCurrencyStocker->GetAmountOfCurrencyInStock(m_animalFoodCurrencyType) >=
+                              m_feederCurrencyStocker->MaxStockAmount();
+
+    uint32_t outputLacks = 0;
+    if (!isAnyFed && m_producedCurrencySlotManager->IsEmpty())
+        outputLacks = (lacksFood ? kLacksFood : 0) | (AnimalCount() == 0 ? kLacksAnimal : 0);
+    const uint32_t feederLacks = isFeederFull && !isAnyHungry && hasRoom ? kLacksAnimal : 0;
+
+    const auto show = [this](const Ref<MissionTarget>& target, uint32_t lacks, uint32_t& shown) {
+        if (!target || lacks == std::exchange(shown, lacks))
+            return;
+        if (lacks == 0)
+            return target->SetCurrencyNeed(nullptr);
+        // One of each is enough to set it going; the animals come first, as a pen is stocked.
+        auto wanted = std::make_shared<CurrencyTable>();
+        if (lacks & kLacksAnimal)
+            (*wanted)[m_animalType] = 1;
+        if (lacks & kLacksFood)
+            (*wanted)[m_animalFoodCurrencyType] = 1;
+        target->SetCurrencyNeed(std::move(wanted));
+    };
+    show(m_outputTarget, outputLacks, m_outputLacks);
+    show(m_feederTarget, feederLacks, m_feederLacks);
 }
 
 int PaddockManager::GetRequiredInputCurrencyAmount(CurrencyType type) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/economy/CurrencyTable.h"
 #include "core/economy/StructureInterfaces.h"
 #include "core/economy/StructuresUpgrades.h"
 #include "engine/scene/Component.h"
@@ -13,6 +14,7 @@ class CurrencySlotManager;
 class CurrencyStockerInteractable;
 class Entity;
 class Image;
+class MissionTarget;
 class ParticleSystem;
 class RequirementBubble;
 
@@ -101,6 +103,7 @@ protected:
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override { SetRegistered(false); }
+    void OnUpdate() override { ShowWhatIsLacking(); }
 
     virtual const StructuresUpgrades::Levels& LevelsIn(const StructuresUpgrades& tables) const = 0;
     bool Keeps(Entity& entity) const { return Contains(m_currentlyInPaddockEntities, &entity); }
@@ -119,6 +122,10 @@ private:
     void OnFoodRemoved(CurrencyType type);
     void UpdateFullMarker(CurrencyType type);
     Routine DisplayGrain();
+    /// While nothing lies on the pallet and no animal is on its way to lay, the produce's target asks for what is
+    /// missing: animals, or a meal for them. While the feeder takes no more and every animal has eaten, the feeder's
+    /// target asks for one more animal, if there is room for it.
+    void ShowWhatIsLacking();
 
     Ref<CurrencyStockerInteractable> m_feederCurrencyStocker;
     Ref<CurrencySlotManager> m_producedCurrencySlotManager;
@@ -140,6 +147,11 @@ private:
     Ref<Image> m_amountFillAmount;
     Ref<RequirementBubble> m_uiBubble;
     Ref<ARectTransformVisibility> m_slotManagerMaxRtv;
+    Ref<MissionTarget> m_outputTarget;
+    Ref<MissionTarget> m_feederTarget;
+    /// What each target asks for, as last shown: one bit for the food, one for the animal.
+    uint32_t m_outputLacks = 0;
+    uint32_t m_feederLacks = 0;
 
     int m_baseMaxAmountOfAnimalAuthorized = 0;
     /// Food units that one carried item gives.

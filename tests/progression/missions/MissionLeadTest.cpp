@@ -5,11 +5,14 @@
 #include "engine/scene/World.h"
 #include "progression/guidance/IndicatorArrows.h"
 #include "progression/missions/MainQuestManager.h"
+#include "stations/animals/AnimalInPaddockEM.h"
+#include "stations/animals/Paddocks.h"
 #include "stations/fields/FieldsManager.h"
 #include "stations/fields/SeedGeneratorInteractable.h"
 #include "stations/selling/SellingPoint.h"
 #include "stations/selling/SellingPointInteractable.h"
 #include "support/WorldTest.h"
+#include "world/handover/CurrencyStockerInteractable.h"
 #include "world/interaction/InteractionZone.h"
 #include "world/interaction/TimeInteractionZone.h"
 #include "world/missions/MissionTarget.h"
@@ -73,6 +76,34 @@ protected:
         return glm::length(Arrow() - Flatten(place.GetTransform().Position())) < 0.5f;
     }
 
+    void Own(std::string_view key) {
+        EditSave([key](GameDatas& datas) {
+            const auto record = datas.unlockableSavedInfosDictionary[std::string(key)] =
+                std::make_shared<UnlockableSavedInfos>();
+            record->SetCurrentLevel(1);
+            record->SetState(UnlockableState::Unlocked);
+        });
+    }
+
+    /// Whether the arrow stands over a wild animal of that kind, which may run.
+    static bool IsOverAWild(CurrencyType animal) {
+        return std::ranges::any_of(World::Get().FindAll<MissionTarget>(Inactive::Skip), [&](const auto& target) {
+            const auto* good = target->context.template GetCurrentContext<CurrencyContext>();
+            return target->verbType == VerbType::Get && good && good->currencyType == animal &&
+                   !target->template GetComponentInParent<PaddockManager>() &&
+                   glm::length(Arrow() - Flatten(target->GetTransform().Position())) < 1;
+        });
+    }
+
+    static const MissionTarget& TargetIn(const SceneObject& station, VerbType verb, CurrencyType good) {
+        for (const Ref<MissionTarget>& target : station.GetComponentsInChildren<MissionTarget>()) {
+            const auto* context = target->context.GetCurrentContext<CurrencyContext>();
+            if (target->verbType == verb && context && context->currencyType == good)
+                return *target;
+        }
+        throw std::runtime_error("no such target in " + station.Path());
+    }
+
     static const MissionTarget& TargetIn(const SceneObject& station, VerbType verb) {
         for (const Ref<MissionTarget>& target : station.GetComponentsInChildren<MissionTarget>()) {
             if (target->verbType == verb)
@@ -121,6 +152,59 @@ TEST_F(MissionLead, CustomersWhoWaitInVainLeadToWhereTheirGoodComesFromAndThenTo
     Give(Player(), CurrencyType::Wheat, 2);
     StepSeconds(0.5);
     EXPECT_TRUE(IsOver(TargetIn(stall->dropZone()->GetObject(), VerbType::Spend)));
+}
+
+TEST_F(MissionLead, AnEmptyPenLeadsToTheHensAndTheirFoodAndThenToTheEggs) {
+    Own("m_001_ChickenHouse");
+    StartAt("Collect the eggs");
+    const Ref<ChickenPaddockManager> pen = World::Get().FindFirst<ChickenPaddockManager>();
+    const SceneObject& sack = *World::Get().FindFirst<SeedGeneratorInteractable>()->GetObject().Parent();
+    ASSERT_TRUE(StepUntil([] { return IsOverAWild(CurrencyType::Chicken); }, 30));
+
+    // With a hen in his arms, the meal is what is missing: the field lies bare, so the seed first.
+    Give(Player(), CurrencyType::Chicken, 1);
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsOver(TargetIn(sack, VerbType::Get)));
+    Give(Player(), CurrencyType::Wheat, 2);
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsOver(TargetIn(pen->GetObject(), VerbType::Spend, CurrencyType::Chicken)));
+
+    Teleport(Player(), pen->GetObject().Find("Entrance")->GetTransform().Position());
+    ASSERT_TRUE(StepUntil([&] { return pen->AnimalCount() == 1; }, 5));
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsOver(TargetIn(pen->GetObject(), VerbType::Spend, CurrencyType::Wheat)));
+
+    // Fed, the hen will lay where the eggs are collected.
+    Teleport(Player(), pen->FeederCurrencyStocker()->GetTransform().Position());
+    ASSERT_TRUE(StepUntil([] { return World::Get().FindFirst<AnimalInPaddockEM>()->HasMeal(); }, 10));
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsOver(TargetIn(pen->GetObject(), VerbType::Get, CurrencyType::Egg)));
+}
+
+TEST_F(MissionLead, AFullTroughLeadsToAHenThatWillEatFromItAndOnToTheGate) {
+    Own("m_001_ChickenHouse");
+    StartAt("Feed the hens");
+    const Ref<ChickenPaddockManager> pen = World::Get().FindFirst<ChickenPaddockManager>();
+    const CurrencyStockerInteractable& trough = *pen->FeederCurrencyStocker();
+    // A helper fills it before the first hen comes, and the mission counts only what the player pours.
+    Entity& helper = PlaceWalker(trough.GetTransform().Position());
+    while (trough.GetAmountOfCurrencyInStock(CurrencyType::Wheat) < trough.MaxStockAmount()) {
+        Give(helper, CurrencyType::Wheat, 1);
+        ASSERT_TRUE(StepUntil([&] { return helper.Stack()->Items().empty(); }, 5));
+    }
+    Teleport(helper, Vec3(0, 0, -20));
+    Give(Player(), CurrencyType::Wheat, 1);
+    ASSERT_TRUE(StepUntil([] { return IsOverAWild(CurrencyType::Chicken); }, 30));
+
+    Give(Player(), CurrencyType::Chicken, 1);
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsOver(TargetIn(pen->GetObject(), VerbType::Spend, CurrencyType::Chicken)));
+
+    // Once the hen is in, the trough takes wheat again as soon as she has eaten.
+    Teleport(Player(), pen->GetObject().Find("Entrance")->GetTransform().Position());
+    ASSERT_TRUE(StepUntil([&] { return pen->AnimalCount() == 1; }, 5));
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsOver(TargetIn(pen->GetObject(), VerbType::Spend, CurrencyType::Wheat)));
 }
 
 } // namespace
