@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "playtest/Survey.h"
 #include "progression/guidance/TaskManager.h"
 #include "progression/guidance/TaskTutorialUI.h"
@@ -18,6 +19,7 @@
 #include "stations/selling/MoneyStackInteractable.h"
 #include "stations/selling/SellingPoint.h"
 #include "stations/unlocking/CurrenciesUnlockerInteractable.h"
+#include "stations/unlocking/RenovationInteractableVisual.h"
 #include "ui/buttons/ZorvikButton.h"
 #include "ui/windows/UIManager.h"
 #include "world/entities/Entity.h"
@@ -79,9 +81,10 @@ constexpr double kLooksUp = 1;
 /// card is presented, as a share of the screen's width.
 constexpr float kStill = 2;
 constexpr float kMiddle = 0.1f;
-/// Stands and hold-ups shorter than these are not told.
+/// Stands and hold-ups shorter than these are not told, nor spans without guidance shorter than the last.
 constexpr double kWorthTelling = 1;
 constexpr double kHeldUpLong = kGivesWay;
+constexpr double kLongUnguided = 5;
 
 Static<bool> isClicked;
 
@@ -209,15 +212,46 @@ bool CanServe(Vec3 point) {
 
 /// Whether the player is left to find his own way: a mission runs in the world, and nothing that is drawn shows a
 /// place that can serve it. A window or a pointing hand on the screen is guidance of its own.
-bool IsUnguided() {
+/// Whether the building site of the running mission shows its countdown on the screen: the place is in sight, and
+/// that there is nothing to do there but wait.
+bool IsCountdownInSight(const MissionController& quest) {
+    const auto* structure = quest.currentMission->missionInfo->GetCurrentContext<StructureContext>();
+    if (!structure)
+        return false;
+    for (const Ref<RenovationInteractableVisual>& site : Survey::All<RenovationInteractableVisual>()) {
+        const Ref<CurrenciesUnlockerInteractable> unlocker =
+            site->GetComponentInParent<CurrenciesUnlockerInteractable>();
+        if (!unlocker || unlocker->Key() != structure->key || !site->renovationTimeText)
+            continue;
+        // Where it is drawn matters, not which pixel: the look takes nothing from the hand's own chance.
+        RandomStream look(1);
+        if (Eyes::PointOn(site->renovationTimeText->GetObject(), look))
+            return true;
+    }
+    return false;
+}
+
+/// The reason is what was seen: the place that cannot serve, or that nothing was shown.
+bool IsUnguided(std::string* reason = nullptr) {
     const Ref<MissionController> quest = RunningQuest();
     if (!quest || !quest->HasMissionEvent() || UIManager::Instance()->HaveAnActivePopup() ||
         TaskManager::Instance()->IsUsingHand())
         return false;
     const Eyes::Guidance seen = Eyes::ReadGuidance();
-    if (seen.pointedAt)
-        return !CanServe(*seen.pointedAt);
-    return !seen.heading;
+    if (seen.pointedAt) {
+        if (CanServe(*seen.pointedAt))
+            return false;
+        if (reason) {
+            const Eyes::Marking marking = Eyes::MarkingNear(*seen.pointedAt, kPointedReach);
+            *reason = fmt::format("the arrow over {} at {}",
+                                  marking.empty() ? "no marking" : marking.front().canvas->GetObject().Path(),
+                                  Where(*seen.pointedAt));
+        }
+        return true;
+    }
+    if (reason)
+        *reason = "nothing shown";
+    return !seen.heading && !IsCountdownInSight(*quest);
 }
 
 } // namespace
@@ -362,8 +396,17 @@ void HumanHand::Watch(double now) {
     m_longestWithoutProgress = std::max(m_longestWithoutProgress, now - m_progressAt);
     if (m_aloneDepth > 0)
         m_leaning += delta;
-    if (IsUnguided())
+    std::string reason;
+    if (IsUnguided(&reason)) {
         m_unguided += delta;
+        if (m_unguidedStreak == 0) {
+            const Ref<MissionController> quest = RunningQuest();
+            m_unguidedWhy = fmt::format("at \"{}\", {}", quest->currentMission->missionInfo->title(), reason);
+        }
+        m_unguidedStreak += delta;
+    } else if (const double streak = std::exchange(m_unguidedStreak, 0); streak >= kLongUnguided) {
+        fmt::print("           unguided for {:.1f} s until {:.1f} {}\n", streak, now, m_unguidedWhy);
+    }
 }
 
 void HumanHand::TapHand() {

@@ -115,6 +115,9 @@ private:
     double m_blocked = 0;
     /// Nothing drawn shows a place that can serve the mission.
     double m_unguided = 0;
+    /// The span without guidance that goes on, and what was seen as it began.
+    double m_unguidedStreak = 0;
+    std::string m_unguidedWhy;
     /// It leans on the farmhand.
     double m_leaning = 0;
     double m_longestWithoutProgress = 0;
