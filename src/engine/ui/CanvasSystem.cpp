@@ -87,6 +87,17 @@ Vec2 WayInto(const Rect& area, const Rect& frame) {
     return shift;
 }
 
+/// Pixels across and up that take an area on its way back inside a frame, along each axis on which the place it is on
+/// its way to lies inside.
+Vec2 WayBackInto(const Rect& shown, const Rect& meant, const Rect& frame) {
+    Vec2 shift = WayInto(shown, frame);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (meant.min[axis] < frame.min[axis] || meant.max[axis] > frame.max[axis])
+            shift[axis] = 0;
+    }
+    return shift;
+}
+
 /// Whether the place where a canvas is drawn on its way is cut by the frame, if any, or lies over what was placed,
 /// where the place it is on its way to is not.
 bool IsInWay(const Rect& shown, const Rect& meant, std::span<const CanvasSystem::Cleared> placed, const Rect* frame,
@@ -228,7 +239,12 @@ void CanvasSystem::ClearWay(const View& view) {
         }
         const double since = now - std::exchange(canvas.m_clearedAt, now);
         const float follow = since > kClearanceMemory ? 1 : std::min(1.0f, float(since) * kClearanceFollow);
-        const Vec2 gliding = canvas.m_shownShift + (shift - canvas.m_shownShift) * follow;
+        Vec2 gliding = canvas.m_shownShift + (shift - canvas.m_shownShift) * follow;
+        // Nor does it glide past the edge of the screen while its place is inside: one pushed flush against the edge
+        // stays flush as the camera moves on, rather than trailing out of the screen by the way it has still to go.
+        if (view.isOnScreen && area.min.x <= area.max.x && canvas.clearance > 1)
+            gliding +=
+                WayBackInto({area.min + gliding, area.max + gliding}, {area.min + shift, area.max + shift}, frame);
         // It glides only where it is clear to: out of the way, and into the screen, it goes at once.
         const bool isInWay = area.min.x <= area.max.x && canvas.clearance > 1 &&
                              IsInWay({area.min + gliding, area.max + gliding}, {area.min + shift, area.max + shift},

@@ -250,6 +250,38 @@ TEST_F(PaintingTest, ABubbleGetsOutOfTheWayAtOnce) {
     EXPECT_EQ(colorAt(0, 2.9f), Vec3(0, 255, 0));
 }
 
+// Pushed flush against the edge, it stays whole in every picture while the camera moves on, though it glides to
+// where it makes way to.
+TEST_F(PaintingTest, ABubbleAtTheEdgeIsWholeInEveryPictureWhileTheCameraMoves) {
+    Transform& camera =
+        Spawn("{name: Camera, position: [0, 0, -30], components: [Camera: {background: '000000'}]}").GetTransform();
+    const Vec2 screen(Screen::size());
+    const float metres = Camera::Main()->GetTransform().Position().z;
+    Spawn(fmt::format("{{position: [{}, 0, 0], scale: 0.01, rect: {{size: 200}}, components: [Canvas: {{mode: World, "
+                      "alwaysOnTop: true, clearance: 2}}, Image: {{color: FF0000}}]}}",
+                      Camera::Main()->ScreenToWorldPoint(Vec3(screen.x, screen.y / 2, -metres)).x));
+    const auto redAcross = [&] {
+        const Bitmap frame = Rendering::CaptureFrame();
+        int red = 0;
+        for (int x = 0; x < frame.width; ++x)
+            red += Vec3(frame.At(x, frame.height / 2)) == Vec3(255, 0, 0);
+        return red;
+    };
+    const int whole = redAcross();
+    ASSERT_GT(whole, 20);
+    // The camera moves by some pixels a frame, as it does after a walking farmer, one way and back, while the bubble
+    // stays partly in sight.
+    const float metresPerPixel = Camera::Main()->view().MetresPerPixel(Vec3(0));
+    for (const auto [pixels, frames] : {std::pair{3.0f, 10}, {-6.0f, 10}, {6.0f, 5}}) {
+        for (int frame = 0; frame < frames; ++frame) {
+            camera.SetPosition(camera.Position() - Vec3(pixels * metresPerPixel, 0, 0));
+            Step();
+            // A pixel may be shared with the black at a side that falls between pixels.
+            EXPECT_GE(redAcross(), whole - 1) << pixels << " pixels a frame, frame " << frame;
+        }
+    }
+}
+
 // A counter's text runs out of its short rectangle, and the bubble is kept in the screen by the text, not by the
 // rectangle.
 TEST_F(PaintingTest, ABubbleSlidesIntoTheScreenByAllThatItPaints) {
