@@ -4,6 +4,7 @@
 #include "core/loading/LoadingManager.h"
 #include "core/save/GameDatas.h"
 #include "engine/Essentials.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
@@ -39,6 +40,12 @@ constexpr double kWindowSettles = 0.45;
 constexpr double kMissionSettles = 4;
 /// Frames between two counts of the guidance hands.
 constexpr int kHandsWatch = 5;
+/// While the camera moves, a run of this many frames is drawn, as in a window, every so many game seconds, and the
+/// last of them read: bubbles and labels glide to their places only from one drawn picture to the next.
+constexpr int kMotionFrames = 10;
+constexpr double kMotionShotsEvery = 5;
+/// Metres a frame below which the camera stands still.
+constexpr float kCameraStill = 1e-3f;
 
 /// Absent between worlds and after the last mission of one.
 Ref<MissionController> RunningQuest() {
@@ -205,6 +212,8 @@ void Bot::Observe() {
     std::erase_if(m_dueShots, [&](const auto& shot) { return shot.first <= now && (Shoot(shot.second), true); });
     if (!Session::IsInWorld())
         return;
+    if (!m_options.shotsFolder.empty())
+        WatchTheCamera(now);
 
     const GameDatas& datas = GameDatas::current();
     const std::vector<Ref<MissionLibrairy>>& libraries = MainQuestManager::Instance()->questLibrairies();
@@ -411,13 +420,36 @@ void Bot::Pursue(MissionController& quest) {
     }
 }
 
-void Bot::Shoot(const std::string& subject) {
+/// A picture taken once all has settled never shows what glides on its way, as a bubble pushed against the screen's
+/// edge does while the farmer walks.
+void Bot::WatchTheCamera(double now) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    const Vec3 at = camera->GetTransform().Position();
+    const bool isMoving = glm::distance(at, std::exchange(m_cameraAt, at)) > kCameraStill;
+    if (m_motionFrames == 0) {
+        if (!isMoving || now < m_nextMotionShot)
+            return;
+        m_motionFrames = kMotionFrames;
+    }
+    if (--m_motionFrames > 0)
+        return void(Rendering::DrawFrame());
+    m_nextMotionShot = now + kMotionShotsEvery;
+    Shoot("moving", true);
+}
+
+void Bot::Shoot(const std::string& subject, bool isInMotion) {
     if (m_options.shotsFolder.empty())
         return;
     std::filesystem::create_directories(m_options.shotsFolder);
+    const Bitmap frame = Rendering::CaptureFrame();
+    const std::vector<std::string> faults = AuditLayout(isInMotion);
+    if (faults.empty() && isInMotion)
+        return;
     const std::string picture = fmt::format("{:03}_{}.png", m_shotCount++, FileNameOf(subject));
-    Rendering::SaveFrame(m_options.shotsFolder / picture);
-    for (const std::string& fault : AuditLayout()) {
+    frame.SavePng(m_options.shotsFolder / picture);
+    for (const std::string& fault : faults) {
         fmt::print("{:7.1f}  layout: {}: {}\n", m_session.GameSeconds(), picture, fault);
         ++m_layoutFaults;
     }

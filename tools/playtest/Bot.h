@@ -55,7 +55,9 @@ private:
     void AnswerWorldMap(WorldMapPanel& map);
     void TapMapButton();
     void Pursue(MissionController& quest);
-    void Shoot(const std::string& subject);
+    void WatchTheCamera(double now);
+    /// Draws a picture and reads it. One taken in motion is read as such, and kept only if a fault is found in it.
+    void Shoot(const std::string& subject, bool isInMotion = false);
     bool IsFinished() const;
     Report MakeReport() const;
 
@@ -89,6 +91,10 @@ private:
     std::vector<std::pair<double, std::string>> m_dueShots;
     std::string m_lastWindow;
     int m_lastHands = 0;
+    /// Where the camera was a frame ago, when the next run of pictures in motion is due, and the frames left of one.
+    Vec3 m_cameraAt{0};
+    double m_nextMotionShot = 0;
+    int m_motionFrames = 0;
 };
 
 } // namespace Zorvik

@@ -154,13 +154,16 @@ bool IsHand(const Graphic& graphic) {
 
 class Audit {
 public:
+    explicit Audit(bool isInMotion) : m_isInMotion(isInMotion) {}
+
     std::vector<std::string> Run() {
         Gather();
         FindItems();
         FindCuts();
         FindCovered();
         FindOverFarmer();
-        FindHandFaults();
+        if (!m_isInMotion)
+            FindHandFaults();
         return std::move(m_faults);
     }
 
@@ -236,6 +239,8 @@ private:
             }
         }
         FindArrows();
+        if (m_isInMotion)
+            std::erase_if(m_items, [](const Item& item) { return item.piece && !item.piece->isWorld; });
     }
 
     /// The arrows that point the way stand in the world, over everything but the interface.
@@ -469,6 +474,7 @@ private:
         m_faults.push_back(fmt::format(format, std::forward<Args>(args)...));
     }
 
+    bool m_isInMotion;
     std::vector<Piece> m_pieces;
     std::vector<Item> m_items;
     std::vector<std::string> m_faults;
@@ -476,8 +482,8 @@ private:
 
 } // namespace
 
-std::vector<std::string> AuditLayout() {
-    return Audit().Run();
+std::vector<std::string> AuditLayout(bool isInMotion) {
+    return Audit(isInMotion).Run();
 }
 
 int CountGuidanceHands() {
