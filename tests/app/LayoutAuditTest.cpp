@@ -67,8 +67,10 @@ TEST_F(LayoutAudit, APlatesPriceAndNameAreReadAtTheEdgeAndWithTheFarmerOnIt) {
     StepSeconds(2);
     const Vec3 towardCamera =
         -glm::normalize(Vec3(Camera::Main()->view().forward.x, 0, Camera::Main()->view().forward.z));
-    for (const auto& [name, plateAt] :
-         {std::pair{"at the edge", GroundAtRightEdge()}, {"walked in", towardCamera * -1.0f}}) {
+    // On his way in from the side, the price passes by the brim of his hat.
+    for (const auto& [name, plateAt] : {std::pair{"at the edge", GroundAtRightEdge()},
+                                        {"walked in", towardCamera * -1.0f},
+                                        {"walked in from the side", Vec3(1.6f, 0, 1.4f)}}) {
         SCOPED_TRACE(name);
         FindObject("Plate").GetTransform().SetPosition(plateAt);
         EXPECT_THAT(Faults(), testing::IsEmpty());
