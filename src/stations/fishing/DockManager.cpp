@@ -12,6 +12,7 @@
 #include "world/handover/SlotInteractables.h"
 #include "world/interaction/InteractableManager.h"
 #include "world/interaction/InteractionZone.h"
+#include "world/missions/MissionTarget.h"
 #include "world/slots/CurrencySlotManager.h"
 #include "world/stacks/Items.h"
 
@@ -41,12 +42,14 @@ void DockManager::Describe(Fields& fields) {
     fields.Required("putCurrencyInSlotInteractable", putCurrencyInSlotInteractable);
     fields.Required("takeCurrencyFromSlotInteractable", takeCurrencyFromSlotInteractable);
     fields("m_departureSound", m_departureSound);
+    fields("m_outputTarget", m_outputTarget);
 }
 
 void DockManager::OnCreate() {
     m_swordFishSlotManager->onCurrencyAddedToSlot.Add(this, &DockManager::OnSwordFishSlotManagerChanged);
     m_swordFishSlotManager->onCurrencyTakeFromSlot.Add(this, &DockManager::OnSwordFishSlotManagerChanged);
     m_slotManagerMaxRtv->SetVisible(false, 0.0f);
+    m_fishWanted = std::make_shared<CurrencyTable>(CurrencyTable{{CurrencyType::Fish, 1}});
 }
 
 void DockManager::OnEnable() {
@@ -119,12 +122,23 @@ bool DockManager::LacksFish() const {
 void DockManager::OnUpdate() {
     if (!m_docksUpgrades)
         return;
+    ShowWhatIsWanted();
     if (m_swordFishSlotManager->HasEmptySlot() && !LacksFish()) {
         if (const Ref<DockBoat> boat = GetAvaibleBoat())
             SendOut(boat);
     }
     if (m_currencyCounter->Counter()->CurrentValue() != float(FishCount()))
         m_currencyCounter->SetValueInstant(float(FishCount()));
+}
+
+void DockManager::ShowWhatIsWanted() {
+    const bool isAnyOut = std::ranges::any_of(m_boats, [](const Ref<DockBoat>& boat) {
+        return boat->GetObject().IsActiveInHierarchy() && !boat->IsAvailable();
+    });
+    const bool isWanting = !isAnyOut && m_swordFishSlotManager->IsEmpty() && LacksFish();
+    if (!m_outputTarget || isWanting == std::exchange(m_isShowingWant, isWanting))
+        return;
+    m_outputTarget->SetCurrencyNeed(isWanting ? m_fishWanted : nullptr);
 }
 
 void DockManager::SendOut(const Ref<DockBoat>& boat) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/economy/CurrencyTable.h"
 #include "core/economy/StructureInterfaces.h"
 #include "core/economy/StructuresUpgrades.h"
 #include "engine/scene/Component.h"
@@ -11,6 +12,7 @@ class ARectTransformVisibility;
 class CurrencyDisplayHandler;
 class CurrencySlotManager;
 class DockBoat;
+class MissionTarget;
 class ParticleSystem;
 class PutCurrencyInSlotInteractable;
 class SoundInfo;
@@ -53,6 +55,8 @@ private:
     void SendOut(const Ref<DockBoat>& boat);
     Routine Unload(Ref<Transform> start);
     void OnSwordFishSlotManagerChanged(CurrencyType);
+    /// While no boat is out and no swordfish waits, the swordfish's target asks for the fish that are short.
+    void ShowWhatIsWanted();
 
     std::vector<Ref<DockBoat>> m_boats;
     Ref<CurrencySlotManager> m_fishSlotManager;
@@ -63,6 +67,9 @@ private:
     /// The sign that says that the swordfish slots are full.
     Ref<ARectTransformVisibility> m_slotManagerMaxRtv;
     Ref<SoundInfo> m_departureSound;
+    Ref<MissionTarget> m_outputTarget;
+    SharedCosts m_fishWanted;
+    bool m_isShowingWant = false;
 
     std::optional<Zorvik::StructureUpgrade> m_docksUpgrades;
     Tween m_entrance;

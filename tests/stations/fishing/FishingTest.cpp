@@ -11,6 +11,7 @@
 #include "ui/visibility/ARectTransformVisibility.h"
 #include "world/handover/SlotInteractables.h"
 #include "world/interaction/InteractableManager.h"
+#include "world/missions/MissionTarget.h"
 #include "world/slots/CurrencySlotManager.h"
 #include "world/stacks/Items.h"
 #include "world/visuals/ToolManagerEM.h"
@@ -144,6 +145,29 @@ TEST_F(Sea, ABoatLeavesOnceItHasItsFishAndBringsBackSwordfish) {
     StepSeconds(1);
     EXPECT_EQ(Balance(Swordfish), 4);
     EXPECT_EQ(ItemsInWorld(), 5);
+}
+
+TEST_F(Sea, AnIdleDockAsksForFishWhereItsSwordfishComeOutUntilABoatSails) {
+    BootWorld();
+    Table().Dock.at(0) = StructureUpgrade::ParseLevels("Fish-2.5-0.1-36/Swordfish-1-2-4-24").at(0);
+    DockManager& dock = Build<DockManager>("dock");
+    const MissionTarget& swordfish = *dock.takeCurrencyFromSlotInteractable->GetComponentInChildren<MissionTarget>();
+    const auto asksForFish = [&] { return swordfish.currencyNeed && swordfish.currencyNeed->ValueOr(Fish) > 0; };
+    StepSeconds(0.5);
+    EXPECT_TRUE(asksForFish());
+
+    Give(Player(), Fish, 3);
+    WalkTo(dock.putCurrencyInSlotInteractable);
+    ASSERT_TRUE(StepUntil([&] { return !dock.GetAvaibleBoat(); }, 3));
+    EXPECT_FALSE(asksForFish()) << "the boat is out";
+    ASSERT_TRUE(StepUntil([&] { return bool(dock.GetAvaibleBoat()); }, 10));
+    StepSeconds(1);
+    EXPECT_FALSE(asksForFish()) << "its swordfish wait";
+
+    WalkTo(dock.takeCurrencyFromSlotInteractable);
+    ASSERT_TRUE(StepUntil([] { return Balance(Swordfish) == 2; }, 5));
+    StepSeconds(0.5);
+    EXPECT_TRUE(asksForFish());
 }
 
 TEST_F(Sea, AFullDockLosesTheRestOfACatchAndKeepsItsBoatsHome) {
