@@ -4,6 +4,7 @@
 #include "core/save/GameDatas.h"
 #include "core/utility/VectorExtensions.h"
 #include "engine/Essentials.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +16,8 @@
 #include "progression/missions/MainQuestManager.h"
 #include "screens/missions/MissionTopCanvas.h"
 #include "stations/fields/FieldsManager.h"
+#include "stations/fishing/DockBoat.h"
+#include "stations/fishing/DockManager.h"
 #include "stations/selling/CashierPointInteractable.h"
 #include "stations/selling/MoneyStackInteractable.h"
 #include "stations/selling/SellingPoint.h"
@@ -181,6 +184,18 @@ bool IsOfUse(const FieldsManager& field) {
            (field.CanPlantSeed() && Survey::Carried(CurrencyType::Seed) > 0);
 }
 
+/// Whether a boat of the dock can be seen out at sea: the dock is at work on its own.
+bool IsBoatOutInSight(const DockManager& dock) {
+    const Ref<Camera> camera = Camera::Main();
+    for (const Ref<DockBoat>& boat : dock.GetComponentsInChildren<DockBoat>()) {
+        const Vec3 pixel = camera ? camera->WorldToScreenPoint(boat->GetTransform().Position()) : Vec3(-1);
+        if (!boat->IsAvailable() && pixel.z > 0 && pixel.x >= 0 && pixel.y >= 0 && pixel.x < float(Screen::size().x) &&
+            pixel.y < float(Screen::size().y) && !Eyes::IsUnderInterface(Vec2(pixel)))
+            return true;
+    }
+    return false;
+}
+
 /// Whether what the guidance points at can be used now, or is at work on its own: what a person reads off the
 /// screen, from the station's forecast, its gauges and its crops. A place that it cannot tell is given the benefit.
 bool CanServe(Vec3 point) {
@@ -190,8 +205,9 @@ bool CanServe(Vec3 point) {
         const Ref<CurrenciesUnlockerInteractable> payZone =
             object.GetComponentInParent<CurrenciesUnlockerInteractable>();
         const Ref<FieldsManager> field = object.GetComponentInParent<FieldsManager>();
+        const Ref<DockManager> dock = object.GetComponentInParent<DockManager>();
         return IsOfUse(marking) || Eyes::GaugesShownAt(marking) > 0 || (field && IsOfUse(*field)) ||
-               (payZone && TakesWhatIsHeld(*payZone));
+               (payZone && TakesWhatIsHeld(*payZone)) || (dock && IsBoatOutInSight(*dock));
     }
     Ref<AInteractable> nearest;
     float nearestDistance = kThingReach;
