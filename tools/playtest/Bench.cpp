@@ -205,14 +205,22 @@ public:
             Rendering::RequireContext();
             lap("graphics_context");
             const Ref<LoadingManager> loading = Engine::Get().GetWorld().FindFirst<LoadingManager>();
+            // The element that is loading, if any.
+            const auto loadingElement = [&]() -> std::string {
+                const bool isLoading = loading && *LoadingManager::state == LoadingState::Loading &&
+                                       size_t(loading->currentElementIndex) < loading->elementsToLoad.size();
+                return isLoading ? loading->elementsToLoad[size_t(loading->currentElementIndex)]->Name() : "";
+            };
             for (;;) {
-                // A frame is put down to the part of the loading that it began in.
-                std::string part =
-                    *LoadingManager::state == LoadingState::Unloaded ? "before_loading" : "after_loading";
-                if (loading && *LoadingManager::state == LoadingState::Loading &&
-                    size_t(loading->currentElementIndex) < loading->elementsToLoad.size())
-                    part = "loading_" + loading->elementsToLoad[size_t(loading->currentElementIndex)]->Name();
+                // A frame is put down to the part of the loading that it began in, and to the element that is loading
+                // at its end if others began meanwhile: the frame in which the scene loader begins reads the world.
+                const std::string began = loadingElement();
+                std::string part = !began.empty()                                     ? "loading_" + began
+                                   : *LoadingManager::state == LoadingState::Unloaded ? "before_loading"
+                                                                                      : "after_loading";
                 m_session.Frame();
+                if (const std::string ended = loadingElement(); !began.empty() && !ended.empty() && ended != began)
+                    part += "_to_" + ended;
                 lap(part);
                 if (Map::Current())
                     break;
