@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <system_error>
 
 namespace Zorvik {
 namespace {
@@ -27,8 +28,12 @@ ReadAhead::ReadAhead(std::vector<File> files) {
     }
     const unsigned cores = std::max(std::thread::hardware_concurrency(), 2u);
     const size_t count = std::min<size_t>({cores - 1, kMostThreads, m_slots.size()});
-    for (size_t i = 0; i < count; ++i)
-        m_threads.emplace_back(&ReadAhead::Work, this);
+    try {
+        for (size_t i = 0; i < count; ++i)
+            m_threads.emplace_back(&ReadAhead::Work, this);
+    } catch (const std::system_error&) {
+        // With no thread to spare, what is not parsed ahead is parsed when it is asked for.
+    }
 }
 
 ReadAhead::~ReadAhead() {

@@ -7,6 +7,7 @@
 #include <malloc.h>
 #include <sys/mman.h>
 #include <sys/syscall.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #endif
@@ -91,7 +92,11 @@ void FaultHeapInAhead() {
     if (used >= s_heap.size)
         return;
     char* const from = top - reinterpret_cast<uintptr_t>(top) % (2 * kMegabyte);
-    std::thread(FaultIn, std::max(from, s_heap.start), top + std::min(kAhead, s_heap.size - used)).detach();
+    try {
+        std::thread(FaultIn, std::max(from, s_heap.start), top + std::min(kAhead, s_heap.size - used)).detach();
+    } catch (const std::system_error&) {
+        // Then the pages are faulted in as they are used, as they always were.
+    }
 #endif
 }
 
