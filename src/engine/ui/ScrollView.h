@@ -16,6 +16,8 @@ public:
 
     RectTransform& GetContent() const { return *m_content; }
     bool IsDragging() const { return m_pointer.has_value(); }
+    /// The anchored position of the content nearest to that one that keeps it within its ends.
+    Vec2 WithinEnds(Vec2 position) const { return position - Overshoot(position); }
 
     void OnPointerDown(const PointerEvent&) override { velocity = {}; }
     void OnDragBegin(const PointerEvent& event) override;

@@ -6,6 +6,7 @@
 #include "engine/Essentials.h"
 #include "engine/content/Content.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiTween.h"
 #include "progression/guidance/Task.h"
@@ -256,9 +257,10 @@ Routine UpgradePopup::LockedHelperAppearWhileInPopupCR() {
 }
 
 Vec2 UpgradePopup::ScrollPosition(int linesAbove) const {
-    // Plain positions, even past the ends of a short list: the view springs back once the tween is over, and the
-    // player sees the list move to the helper.
-    return {0, m_entryHeight * float(linesAbove)};
+    // Within the ends of the list as it stands: beyond them the view springs back against the tween, and the list
+    // halts on its way to the helper.
+    Layout::Update();
+    return m_helperScrollRect->WithinEnds({0, m_entryHeight * float(linesAbove)});
 }
 
 void UpgradePopup::ScrollToIndex(int childIndex, float duration) {
@@ -275,9 +277,14 @@ void UpgradePopup::ScrollToTarget(const Transform& target) {
 
 void UpgradePopup::ResetScrollPosForScrollAnim(int childIndex) {
     m_scrollTween.Kill();
-    const bool hasRoomBelow = childIndex + kRevealRunUp < std::ssize(m_helperUpgradeDisplayArray);
-    m_scrollContentRectTfm->SetAnchoredPosition(
-        ScrollPosition(hasRoomBelow ? childIndex + kRevealRunUp : childIndex - kRevealRunUp));
+    // From below when the list goes on that far, else from above, and from below after all when the top leaves no
+    // room to run. Lines of other worlds are hidden, and do not count.
+    Layout::Update();
+    const Vec2 below{0, m_entryHeight * float(childIndex + kRevealRunUp)};
+    Vec2 from = m_helperScrollRect->WithinEnds(below) == below ? below : ScrollPosition(childIndex - kRevealRunUp);
+    if (from == ScrollPosition(childIndex - 1))
+        from = ScrollPosition(childIndex + kRevealRunUp);
+    m_scrollContentRectTfm->SetAnchoredPosition(from);
 }
 
 void UpgradePopup::SetHelperScrollEnabled(bool isEnabled) const {

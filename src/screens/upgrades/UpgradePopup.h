@@ -59,7 +59,7 @@ private:
     Routine RevealHelpers(bool shines);
     Routine LockedHelperAppearWhileInPopupCR();
     void ResetScrollPosForScrollAnim(int childIndex);
-    /// The position of the list with that many lines above the view; a negative count leaves room above the first.
+    /// The position of the list with that many lines above the view, or the nearest one within its ends.
     Vec2 ScrollPosition(int linesAbove) const;
 
     std::vector<Ref<ZorvikButton>> m_tabButtonArray;

@@ -244,26 +244,40 @@ TEST_F(Upgrades, AHiredHelperStopsBeingTheMissionsTargetWhileTheRowStillPlaysIts
     EXPECT_EQ(NeedOf("Ann").At(MoneyWorld001), 15u) << "the row offers the first level at once";
 }
 
-// The first line has nothing above it and the list is short, yet the reveal still runs up to it and settles.
-TEST_F(Upgrades, ARevealScrollsFromBelowToItsHelperWhereverItStands) {
+// A reveal runs the list up to the new helper from a few lines away in one motion and stops on him: it never passes an
+// end of the list, where the view would pull back against it, whether he is the first line or the last.
+TEST_F(Upgrades, ARevealGlidesToItsHelperWithoutPassingTheEndsOfTheList) {
     BootWith();
-    Offer("Bob");
-    Open(0);
     const RectTransform& lines = *Part("HelperLines").GetComponent<RectTransform>();
-    const float lineHeight = 284;
-    float highest = lines.AnchoredPosition().y;
-    float lowest = highest;
-    EXPECT_FALSE(StepUntil(
-        [&] {
-            highest = std::max(highest, lines.AnchoredPosition().y);
-            lowest = std::min(lowest, lines.AnchoredPosition().y);
-            return false;
-        },
-        2.5));
-    EXPECT_EQ(Part("Bob").GetTransform().SiblingIndex(), 0);
-    EXPECT_GT(highest, 2 * lineHeight) << "it starts three lines below it";
-    EXPECT_LT(lowest, -lineHeight / 2) << "one line above it";
-    EXPECT_NEAR(lines.AnchoredPosition().y, 0, 1) << "and back within the ends";
+    const auto reveal = [&](const char* helper) {
+        Offer(helper);
+        Open(0);
+        std::vector<float> path{lines.AnchoredPosition().y};
+        EXPECT_FALSE(StepUntil(
+            [&] {
+                path.push_back(lines.AnchoredPosition().y);
+                return false;
+            },
+            2.5));
+        const float rest = path.back();
+        ASSERT_GT(std::abs(path.front() - rest), 200) << helper << " is run up to";
+        // From the last frame that stands where the list was set, to the first at the helper.
+        const auto start = std::ranges::find_if(path, [&](float y) { return y != path.front(); }) - 1;
+        const auto arrived = std::ranges::find_if(path, [&](float y) { return std::abs(y - rest) < 0.5f; });
+        const auto halt = std::adjacent_find(
+            start, arrived + 1, [&](float before, float y) { return std::abs(y - rest) >= std::abs(before - rest); });
+        EXPECT_TRUE(halt == arrived + 1) << helper << " stands or turns at " << *halt << " on the way to " << rest;
+        EXPECT_TRUE(std::all_of(arrived, path.end(), [&](float y) { return std::abs(y - rest) < 0.5f; }))
+            << helper << " springs back";
+        EXPECT_TRUE(Popup()->CanClick());
+        Leave();
+    };
+    reveal("Bob");
+    EXPECT_NEAR(lines.AnchoredPosition().y, 0, 0.5f) << "the first line is at the top";
+    for (const char* helper : {"Ann", "Cat", "Dan"})
+        Datas().FindRecord(helper)->SetState(UnlockableState::Locked);
+    reveal("Eve");
+    EXPECT_EQ(Part("Eve").GetTransform().SiblingIndex(), 4);
 }
 
 TEST_F(Upgrades, AHelperOfferedWhileThePopupIsOpenIsRevealedThereOnlyIfThePopupIsSetTo) {
