@@ -339,13 +339,17 @@ void PaddockManager::ShowWhatIsLacking() {
             return;
         if (lacks == 0)
             return target->SetCurrencyNeed(nullptr);
-        // One of each is enough to set it going; the animals come first, as a pen is stocked.
-        auto wanted = std::make_shared<CurrencyTable>();
-        if (lacks & kLacksAnimal)
-            (*wanted)[m_animalType] = 1;
-        if (lacks & kLacksFood)
-            (*wanted)[m_animalFoodCurrencyType] = 1;
-        target->SetCurrencyNeed(std::move(wanted));
+        // One of each is enough to set it going; the animals come first, as a pen is stocked. Each table is made
+        // once, as a pen at work swings between them all day.
+        SharedCosts& wanted = m_wants.at(lacks);
+        if (!wanted) {
+            wanted = std::make_shared<CurrencyTable>();
+            if (lacks & kLacksAnimal)
+                (*wanted)[m_animalType] = 1;
+            if (lacks & kLacksFood)
+                (*wanted)[m_animalFoodCurrencyType] = 1;
+        }
+        target->SetCurrencyNeed(wanted);
     };
     show(m_outputTarget, outputLacks, m_outputLacks);
     show(m_feederTarget, feederLacks, m_feederLacks);

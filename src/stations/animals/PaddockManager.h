@@ -152,6 +152,8 @@ private:
     /// What each target asks for, as last shown: one bit for the food, one for the animal.
     uint32_t m_outputLacks = 0;
     uint32_t m_feederLacks = 0;
+    /// The tables that they show, by those bits.
+    std::array<SharedCosts, 4> m_wants;
 
     int m_baseMaxAmountOfAnimalAuthorized = 0;
     /// Food units that one carried item gives.
