@@ -2,7 +2,13 @@
 
 #include "core/utility/VectorExtensions.h"
 #include "engine/Essentials.h"
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavigationObstacle.h"
+#include "engine/navigation/NavigationSurface.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Veil.h"
 #include "playtest/Survey.h"
+#include "progression/chunks/ChunkElements.h"
 #include "progression/guidance/DirectionalLine.h"
 #include "progression/guidance/IndicatorArrows.h"
 #include "progression/guidance/LineMarkers.h"
@@ -33,6 +40,18 @@ constexpr int kTries = 40;
 /// How many levels above a place its marking is looked for, and how far from it the marking may lie.
 constexpr int kDeepestPlace = 1;
 constexpr float kMarkingReach = 1.2f;
+
+/// Between these heights above the ground, in metres, what is drawn stands in the farmer's way: from what he steps over
+/// to his hips, below the crowns of trees. Further than a stride from where a thing stands, what is drawn belongs to
+/// something else.
+constexpr float kKnee = 0.15f;
+constexpr float kHip = 0.6f;
+constexpr float kStride = 0.5f;
+/// How high a person looks at the farmer to see how wide his legs are, and how wide he is with his arms.
+constexpr float kShin = 0.3f;
+constexpr float kWaist = 0.4f;
+/// Metres; a footprint no smaller than this is still there.
+constexpr float kLeastExtent = 0.01f;
 
 /// One graphic of the screen's interface as it is painted.
 struct Painted {
@@ -228,6 +247,93 @@ Marking MarkingNearest(const std::vector<Ref<Canvas>>& ground, Vec3 point, float
     return best ? MarkingAround(*best, ground) : Marking{};
 }
 
+/// Whether a model stays where it is drawn: it is part of the world, not of someone who walks about or of what he
+/// carries. One that is out of sight for the distance is there all the same.
+bool StandsStill(const ModelRenderer& renderer) {
+    if (!renderer.IsEnabled() || renderer.GetComponentInParent<Rigidbody>(Inactive::Include) ||
+        renderer.GetComponentInParent<Entity>(Inactive::Include))
+        return false;
+    for (const SceneObject* object = &renderer.GetObject(); object; object = object->Parent()) {
+        if (!object->IsActive() && !object->GetComponent<AChunkDependentElement>())
+            return false;
+    }
+    return true;
+}
+
+/// The points at which the triangles of a model cross the heights of the farmer's legs, or lie between them.
+void AddLegHeightPoints(ModelRenderer& renderer, float ground, std::vector<Vec3>& points, float top = kHip) {
+    const std::shared_ptr<Mesh>& mesh = renderer.model() ? renderer.model()->GetMesh() : nullptr;
+    if (!mesh)
+        return;
+    const Mat4& pose = renderer.GetTransform().LocalToWorld();
+    const float low = ground + kKnee;
+    const float high = ground + top;
+    for (const std::vector<uint32_t>* list : {&mesh->indices, &mesh->detailIndices}) {
+        for (size_t i = 0; i + 2 < list->size(); i += 3) {
+            std::array<Vec3, 3> corners;
+            for (size_t k = 0; k < 3; ++k)
+                corners[k] = pose * Vec4(mesh->vertices[(*list)[i + k]].position, 1);
+            for (size_t k = 0; k < 3; ++k) {
+                const Vec3 a = corners[k];
+                const Vec3 b = corners[(k + 1) % 3];
+                if (a.y >= low && a.y <= high)
+                    points.push_back(a);
+                for (const float level : {low, high}) {
+                    if ((a.y < level) != (b.y < level))
+                        points.push_back(Lerp(a, b, (level - a.y) / (b.y - a.y)));
+                }
+            }
+        }
+    }
+}
+
+/// The footprint of what is drawn of a thing near where it stands: the smaller of the turned rectangle and the circle
+/// around it. Empty if nothing is.
+Footprint SeenFootprint(const Footprint& footprint, const std::vector<Vec3>& drawn) {
+    const Quat turn = AngleAxis(footprint.yaw, kUp);
+    const Quat back = glm::inverse(turn);
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    std::vector<Vec2> near;
+    for (const Vec3 point : drawn) {
+        const Vec3 local = back * (point - footprint.center);
+        const Vec2 flat(local.x, local.z);
+        const bool isNear = footprint.isRound ? glm::length(flat) <= footprint.extents.x + kStride
+                                              : std::abs(flat.x) <= footprint.extents.x + kStride &&
+                                                    std::abs(flat.y) <= footprint.extents.y + kStride;
+        if (!isNear)
+            continue;
+        near.push_back(flat);
+        box = {glm::min(box.min, flat), glm::max(box.max, flat)};
+    }
+    if (near.empty())
+        return {};
+    const Vec2 middle = box.Center();
+    float radius = 0;
+    for (const Vec2 point : near)
+        radius = std::max(radius, glm::distance(point, middle));
+    const Vec3 center = footprint.center + turn * Vec3(middle.x, 0, middle.y);
+    const Vec2 extents = glm::max(box.Size() / 2.0f, Vec2(kLeastExtent));
+    if (glm::pi<float>() * radius * radius < 4 * extents.x * extents.y)
+        return {center, Vec2(radius), 0, true};
+    return {center, extents, footprint.yaw, false};
+}
+
+/// How far the farmer is drawn from his middle, from his boots up to a height.
+float Girth(float ground, float top) {
+    const Entity& player = Survey::Player();
+    const Vec3 feet = player.GetTransform().Position();
+    std::vector<Vec3> drawn;
+    for (const Ref<ModelRenderer>& renderer : player.GetComponentsInChildren<ModelRenderer>()) {
+        // His body, not what he carries.
+        if (renderer->GetComponent<Animator>())
+            AddLegHeightPoints(*renderer, ground, drawn, top);
+    }
+    float girth = 0;
+    for (const Vec3 point : drawn)
+        girth = std::max(girth, glm::length(Flatten(point - feet)));
+    return girth;
+}
+
 } // namespace
 
 float Patch::Area() const {
@@ -401,6 +507,46 @@ std::vector<Ref<ZorvikButton>> WorldButtons() {
 bool IsProgressShown() {
     const Ref<InteractionCircularFill> ring = Survey::Player().GetComponentInChildren<InteractionCircularFill>();
     return ring && !DrawnParts(ring->GetObject()).empty();
+}
+
+std::unique_ptr<NavigationMesh> GroundAsSeen(NavigationSurface& surface) {
+    const float ground = surface.GetTransform().Position().y;
+    struct Drawn {
+        Ref<ModelRenderer> renderer;
+        Bounds bounds;
+    };
+    std::vector<Drawn> models;
+    for (const Ref<ModelRenderer>& renderer : surface.GetComponentsInChildren<ModelRenderer>(Inactive::Include)) {
+        if (!StandsStill(*renderer))
+            continue;
+        const Bounds bounds = renderer->WorldBounds();
+        if (!bounds.empty() && bounds.min.y <= ground + kHip && bounds.max.y >= ground + kKnee)
+            models.push_back({renderer, bounds});
+    }
+    // A person steers the farmer as he is drawn just clear of a thing that stands for good as it is drawn, where the
+    // world's own ways keep further off; one that is no wider than the farmer he walks into, to be turned aside round
+    // it. Stations he gives the berth that helpers do: people come and go about them.
+    const float nearer = std::max(surface.AgentRadius() - Girth(ground, kShin), 0.0f);
+    const float slim = Girth(ground, kWaist);
+    std::vector<Vec3> drawn;
+    return surface.AsSeen([&](const Component& solid, const Footprint& footprint) {
+        if (dynamic_cast<const NavigationObstacle*>(&solid))
+            return footprint;
+        const float reach = std::max(footprint.extents.x, footprint.extents.y) * std::sqrt(2.0f) + kStride;
+        drawn.clear();
+        for (Drawn& model : models) {
+            const Bounds& bounds = model.bounds;
+            if (bounds.min.x <= footprint.center.x + reach && bounds.max.x >= footprint.center.x - reach &&
+                bounds.min.z <= footprint.center.z + reach && bounds.max.z >= footprint.center.z - reach)
+                AddLegHeightPoints(*model.renderer, ground, drawn);
+        }
+        Footprint seen = SeenFootprint(footprint, drawn);
+        if (std::max(seen.extents.x, seen.extents.y) <= slim)
+            return Footprint();
+        if (!seen.IsEmpty())
+            seen.extents = glm::max(seen.extents - nearer, Vec2(kLeastExtent));
+        return seen;
+    });
 }
 
 float GaugesShownAt(const Marking& marking) {

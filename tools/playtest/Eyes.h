@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/base/Random.h"
+#include "engine/navigation/NavigationMesh.h"
 #include "engine/scene/Transform.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,6 +14,7 @@ namespace Zorvik {
 
 class Canvas;
 class Graphic;
+class NavigationSurface;
 class ZorvikButton;
 
 namespace Eyes {
@@ -66,6 +69,11 @@ Guidance ReadGuidance();
 std::vector<Ref<ZorvikButton>> WorldButtons();
 /// Whether the ring of a timed interaction is drawn over the farmer's head.
 bool IsProgressShown();
+/// The ground that can be walked on, with what stands in the way where it is drawn at the height of the farmer's legs,
+/// near where it stands: a tree is seen by its trunk, not by what holds the farmer off round it, and one no wider than
+/// the farmer is not seen to be in the way at all, as he is turned aside round it. A station stands where the world's
+/// own ways have it.
+std::unique_ptr<NavigationMesh> GroundAsSeen(NavigationSurface& surface);
 /// How full the gauges drawn at the station that a marking belongs to are, added up: a machine or a pen at work
 /// fills one.
 float GaugesShownAt(const Marking& marking);

@@ -261,7 +261,9 @@ bool Farmhand::StepToward(Vec3 point, float tolerance) {
     constexpr float kCornerCut = 0.25f;
     constexpr float kLeastTilt = 0.4f;
     const Vec3 position = Player().GetTransform().Position();
-    const NavigationPath path = Map::Current()->GetComponent<NavigationSurface>()->Mesh().FindPath(position, point);
+    const NavigationPath path =
+        stance ? stance->FindWay(position, point)
+               : Map::Current()->GetComponent<NavigationSurface>()->Mesh().FindPath(position, point);
     const float distance = glm::length(Flatten((path.corners.empty() ? point : path.corners.back()) - position));
     if (distance < tolerance)
         return false;

@@ -25,6 +25,8 @@ public:
     /// Whether to keep to the way round what stands between; else it heads straight for where it goes. The way runs
     /// from the feet, and its corners are where it turns round what stands or ends.
     virtual bool KeepsToTheWay(const NavigationPath& way) = 0;
+    /// The way that it sees from one point to another, round what it sees standing between.
+    virtual NavigationPath FindWay(Vec3 from, Vec3 to) = 0;
 
 protected:
     ~Stance() = default;

@@ -4,6 +4,7 @@
 #include "core/save/GameDatas.h"
 #include "core/utility/VectorExtensions.h"
 #include "engine/Essentials.h"
+#include "engine/navigation/NavigationSurface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
@@ -347,6 +348,18 @@ bool HumanHand::KeepsToTheWay(const NavigationPath& way) {
             return true;
     }
     return false;
+}
+
+NavigationPath HumanHand::FindWay(Vec3 from, Vec3 to) {
+    // What is built or pulled down is seen at once.
+    const Ref<NavigationSurface> surface = Map::Current()->GetComponent<NavigationSurface>();
+    if (const int revision = surface->Mesh().Revision();
+        !m_ground || m_groundOf != surface || revision != m_groundRevision) {
+        m_ground = Eyes::GroundAsSeen(*surface);
+        m_groundOf = surface;
+        m_groundRevision = revision;
+    }
+    return m_ground->FindPath(from, to);
 }
 
 Vec3 HumanHand::ChooseSpot(const Eyes::Marking& marking) {

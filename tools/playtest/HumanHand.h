@@ -8,6 +8,7 @@
 namespace Zorvik {
 
 class MissionController;
+class NavigationSurface;
 class ZorvikButton;
 
 /// Plays as a person holding the phone would: it taps anywhere on what it means to press, walks with the stick to any
@@ -44,6 +45,7 @@ public:
     std::optional<Vec3> SpotAt(const Transform& place) override;
     bool IsWorthStaying() override;
     bool KeepsToTheWay(const NavigationPath& way) override;
+    NavigationPath FindWay(Vec3 from, Vec3 to) override;
 
     /// After every frame in a world: keeps the figures.
     void Watch(double now);
@@ -107,6 +109,10 @@ private:
     double m_progressAt = 0;
     double m_idleStreak = 0;
     double m_blockedStreak = 0;
+    /// The ground as it is seen, and of which world and which of its changes.
+    std::unique_ptr<NavigationMesh> m_ground;
+    Ref<NavigationSurface> m_groundOf;
+    int m_groundRevision = -1;
     /// Held up, it goes round by the way until then.
     double m_roundUntil = -1;
 

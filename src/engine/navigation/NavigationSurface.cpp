@@ -70,7 +70,7 @@ void NavigationSurface::OnCreate() {
     Engine::Get().On(FramePhase::Navigation).Add(this, &NavigationSurface::MoveAgents);
 }
 
-std::unique_ptr<NavigationMesh> NavigationSurface::Build() const {
+std::unique_ptr<NavigationMesh> NavigationSurface::Build(const Sight& sight) const {
     NavigationGeometry geometry;
     geometry.height = GetTransform().Position().y;
     geometry.agentRadius = m_agentRadius;
@@ -83,8 +83,12 @@ std::unique_ptr<NavigationMesh> NavigationSurface::Build() const {
     }
     for (const Ref<Collider>& collider : GetComponentsInChildren<Collider>()) {
         const ColliderShape shape = collider->WorldShape();
-        if (!isFloor(*collider) && collider->IsEnabled() && IsScenery(*collider) && IsInTheWay(shape, geometry.height))
-            geometry.walls.push_back(Footprint::Of(shape));
+        if (isFloor(*collider) || !collider->IsEnabled() || !IsScenery(*collider) ||
+            !IsInTheWay(shape, geometry.height))
+            continue;
+        const Footprint footprint = sight ? sight(*collider, Footprint::Of(shape)) : Footprint::Of(shape);
+        if (!footprint.IsEmpty())
+            geometry.walls.push_back(footprint);
     }
     return std::make_unique<NavigationMesh>(geometry);
 }
@@ -95,6 +99,17 @@ NavigationSurface::Survey(const std::function<bool(const NavigationObstacle&)>& 
     for (const Ref<NavigationObstacle>& obstacle : GetComponentsInChildren<NavigationObstacle>(Inactive::Include)) {
         if (stands(*obstacle))
             mesh->Cut(obstacle->WorldFootprint());
+    }
+    mesh->Rebuild();
+    return mesh;
+}
+
+std::unique_ptr<NavigationMesh> NavigationSurface::AsSeen(const Sight& sight) {
+    Mesh();
+    std::unique_ptr<NavigationMesh> mesh = Build(sight);
+    for (const Ref<NavigationObstacle>& obstacle : m_obstacles) {
+        if (!obstacle->m_cut.IsEmpty())
+            mesh->Cut(sight(*obstacle, obstacle->m_cut));
     }
     mesh->Rebuild();
     return mesh;

@@ -28,6 +28,13 @@ public:
     /// A mesh of its own in which just the chosen obstacles stand, active or not. It works on a template too, so a
     /// content check can ask `Survey(...)->CanWalk(from, to)`.
     std::unique_ptr<NavigationMesh> Survey(const std::function<bool(const NavigationObstacle&)>& stands) const;
+    /// How one who looks at the world sees what stands in the way: the footprint that he takes a wall or an obstacle
+    /// to have, from the one that it has. An empty one is not seen.
+    using Sight = std::function<Footprint(const Component& solid, const Footprint& footprint)>;
+    /// A mesh of its own in which the walls, and the obstacles that stand now, are as they are seen.
+    std::unique_ptr<NavigationMesh> AsSeen(const Sight& sight);
+    /// How far the mesh keeps from walls and edges.
+    float AgentRadius() const { return m_agentRadius; }
 
 protected:
     void OnCreate() override;
@@ -36,7 +43,7 @@ private:
     friend class NavigationAgent;
     friend class NavigationObstacle;
 
-    std::unique_ptr<NavigationMesh> Build() const;
+    std::unique_ptr<NavigationMesh> Build(const Sight& sight = {}) const;
     /// Builds the mesh if that is still to do, and leaves the holes as they are.
     NavigationMesh& BuiltMesh();
     const std::shared_ptr<Crowd>& GetCrowd();
@@ -44,7 +51,6 @@ private:
     void MoveAgents();
 
     LayerMask m_groundLayers;
-    /// How far the mesh keeps from walls and edges.
     float m_agentRadius = 0.4f;
     std::shared_ptr<NavigationMesh> m_mesh;
     std::shared_ptr<Crowd> m_crowd;

@@ -216,6 +216,33 @@ TEST_F(NavigationTest, ATemplateCanBeAskedWhereOneCanWalk) {
     EXPECT_EQ(shut->FindPath(home, {8, 0, 0}).status, PathStatus::Partial);
 }
 
+TEST_F(NavigationTest, AMeshAsSeenHasTheWallsAndObstaclesWhereTheyAreSeen) {
+    FindObject("Gate").SetActive(true);
+    const struct {
+        std::string_view unseen;
+        /// Metres by which the gate is seen west of where it stands.
+        float gateShift;
+        PathStatus status;
+    } cases[] = {
+        {"", 0, PathStatus::Partial},
+        {"Gate", 0, PathStatus::Complete},
+        {"South", 0, PathStatus::Complete},
+        {"", 5, PathStatus::Complete},
+    };
+    for (const auto& [unseen, gateShift, status] : cases) {
+        const auto sight = [&](const Component& solid, Footprint footprint) {
+            if (solid.GetObject().Name() == unseen)
+                return Footprint();
+            if (solid.GetObject().Name() == "Gate")
+                footprint.center.x -= gateShift;
+            return footprint;
+        };
+        const auto mesh = Find<NavigationSurface>()->AsSeen(sight);
+        EXPECT_EQ(mesh->FindPath({-8, 0, 0}, {8, 0, 0}).status, status) << unseen << " " << gateShift;
+    }
+    EXPECT_EQ(Mesh().FindPath({-8, 0, 0}, {8, 0, 0}).status, PathStatus::Partial) << "the world's own";
+}
+
 TEST_F(NavigationTest, TheSameSeedGivesTheSamePositions) {
     const auto play = [this] {
         Restart();
