@@ -55,6 +55,24 @@ TEST_F(LayoutAudit, SeesANameOnTheGroundCutByTheEdgeOrUnderTheFarmer) {
     EXPECT_THAT(Faults(), testing::IsEmpty());
 }
 
+// A name on the ground reads as that of whatever place it lies over, another's marking or a pile of bills, and hides
+// it.
+TEST_F(LayoutAudit, SeesANameOnTheGroundOverAnotherPlaceOrAPileOfBills) {
+    BootWorld(R"(
+- {name: Pad, base: zones/pad, position: [-2, 0, 2]}
+- {name: Pile, base: stations/bill_pile, with: {bills: 12}, position: [2, 0, 2]})");
+    StepSeconds(1);
+    Place(Sign("Stall", {-2, 0, 2}));
+    Place(Sign("Dairy", {2.33f, 0, 2.57f}));
+    EXPECT_THAT(Faults(),
+                testing::UnorderedElementsAre(testing::MatchesRegex("text \"Stall\" at .* over the marking .*"),
+                                              testing::MatchesRegex("text \"Dairy\" at .* over the pile .*")));
+
+    FindObject("Stall").GetTransform().SetPosition({-2, 0.04, -2});
+    FindObject("Dairy").GetTransform().SetPosition({2, 0.04, -2});
+    EXPECT_THAT(Faults(), testing::IsEmpty());
+}
+
 // A plate on sale, cut by the screen's edge or stood on by the farmer on his way in, keeps its price and its name in
 // sight and clear of him: they slide into the screen and out of his way.
 TEST_F(LayoutAudit, APlatesPriceAndNameAreReadAtTheEdgeAndWithTheFarmerOnIt) {

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "stations/selling/MoneyStackInteractable.h"
 #include "ui/buttons/ZorvikButton.h"
 
 #include <ranges>
@@ -28,10 +29,10 @@ constexpr float kBackdrop = 0.4f;
 constexpr size_t kLongestName = 28;
 
 /// The last is any other graphic of the interface.
-enum class Kind { Text, Bubble, Plate, Button, Hand, Arrow, Farmer, Interface };
+enum class Kind { Text, Bubble, Plate, Button, Hand, Arrow, Farmer, Marking, Pile, Interface };
 
-constexpr std::array<std::string_view, 8> kKindNames{"text", "bubble", "plate",  "button",
-                                                     "hand", "arrow",  "farmer", "interface"};
+constexpr std::array<std::string_view, 10> kKindNames{"text",  "bubble", "plate",   "button", "hand",
+                                                      "arrow", "farmer", "marking", "pile",   "interface"};
 
 using Quad = std::array<Vec2, 4>;
 
@@ -162,6 +163,7 @@ public:
         FindCuts();
         FindCovered();
         FindOverFarmer();
+        FindOverOtherPlaces();
         if (!m_isInMotion)
             FindHandFaults();
         return std::move(m_faults);
@@ -184,9 +186,9 @@ private:
     }
 
     void AddPiece(const Canvas& canvas, const View* view) {
-        // The markings of the ground are the world's, as its paths are.
+        // The markings of the ground are the world's, as its paths are, but a name or a price on one reads as its own.
         if (view && !canvas.faceCamera && canvas.clearance == 0 && !canvas.alwaysOnTop)
-            return;
+            return AddMarking(canvas, *view);
         Piece piece{&canvas, Canvas::RootOf(canvas.GetObject())->GetObject().Parent(), view != nullptr, {}};
         std::vector<PaintedGraphic> painted;
         ListPainted(canvas, view, painted, canvas.clearance > 0 ? canvas.ShownShift() : Vec2(0));
@@ -208,6 +210,51 @@ private:
         }
         if (!piece.graphics.empty())
             m_pieces.push_back(std::move(piece));
+    }
+
+    /// The square that marks a place to stand, by all that it paints.
+    void AddMarking(const Canvas& canvas, const View& view) {
+        std::vector<PaintedGraphic> painted;
+        ListPainted(canvas, &view, painted);
+        const PaintedGraphic* widest = nullptr;
+        for (const PaintedGraphic& graphic : painted) {
+            if (typeid(*graphic.graphic) == typeid(Graphic) || graphic.alpha * graphic.graphic->color.a < kFaint)
+                continue;
+            if (!widest ||
+                graphic.area.Size().x * graphic.area.Size().y > widest->area.Size().x * widest->area.Size().y)
+                widest = &graphic;
+        }
+        // The farmer's own, as the cone in which he sees the birds he chases, go with him.
+        const SceneObject* farmer = World::Get().FindWithTag("Player");
+        if (farmer && canvas.GetTransform().IsChildOf(farmer->GetTransform()))
+            return;
+        const SceneObject* marking = canvas.GetObject().Parent() ? canvas.GetObject().Parent()->Parent() : nullptr;
+        if (widest && marking)
+            m_places.push_back({Kind::Marking, ShortPath(*marking), widest->area, widest->corners, nullptr, 0});
+    }
+
+    /// The bills that lie in piles, as they stand on the screen.
+    void FindPiles() {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera)
+            return;
+        const View view = camera->view();
+        for (const Ref<MoneyStackInteractable>& pile : World::Get().FindAll<MoneyStackInteractable>()) {
+            Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+            for (const Ref<ModelRenderer>& bill : pile->GetObject().GetComponentsInChildren<ModelRenderer>()) {
+                if (!bill->IsEnabled())
+                    continue;
+                const Bounds bounds = bill->WorldBounds();
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                                     corner & 4 ? bounds.max.z : bounds.min.z);
+                    if (const std::optional<Vec2> pixel = view.PixelOf(point))
+                        area = Union(area, {*pixel, *pixel});
+                }
+            }
+            if (!IsEmpty(area))
+                m_places.push_back({Kind::Pile, ShortPath(pile->GetObject()), area, CornersOf(area), nullptr, 0});
+        }
     }
 
     void FindItems() {
@@ -240,7 +287,7 @@ private:
         }
         FindArrows();
         if (m_isInMotion)
-            std::erase_if(m_items, [](const Item& item) { return item.piece && !item.piece->isWorld; });
+            std::erase_if(m_items, [](const Item& item) { return !item.piece || !item.piece->isWorld; });
     }
 
     /// The arrows that point the way stand in the world, over everything but the interface.
@@ -361,6 +408,22 @@ private:
         }
     }
 
+    /// A name or a price on the ground stays with its own plate: one that slides over the marking of another place to
+    /// stand, or over a pile of bills, reads as theirs, and hides them.
+    void FindOverOtherPlaces() {
+        FindPiles();
+        const Rect screen{Vec2(0), Vec2(Screen::size())};
+        for (const Item& item : m_items) {
+            const bool isRead = item.kind == Kind::Text || item.kind == Kind::Bubble;
+            if (!isRead || !IsOnGround(item) || IsUnderVeil(item) || !IsOnScreen(item))
+                continue;
+            for (const Item& place : m_places) {
+                if (AreOver(item.corners, place.corners) && AreOver(Intersection(item.area, place.area), screen))
+                    Report("{} over the {}", Describe(item), Describe(place));
+            }
+        }
+    }
+
     /// Two texts of one piece, unless something solid is painted between them, as a card over those of another.
     void FindTextsOver(const Item& item) {
         if (item.kind != Kind::Text)
@@ -477,6 +540,8 @@ private:
     bool m_isInMotion;
     std::vector<Piece> m_pieces;
     std::vector<Item> m_items;
+    /// The markings of the places to stand and the piles of bills, on the ground.
+    std::vector<Item> m_places;
     std::vector<std::string> m_faults;
 };
 
