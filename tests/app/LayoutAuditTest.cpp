@@ -95,5 +95,28 @@ TEST_F(LayoutAudit, APlatesPriceAndNameAreReadAtTheEdgeAndWithTheFarmerOnIt) {
     }
 }
 
+// A plate's name that would lie over a pile of bills or another place's marking slides off it, as it does out of the
+// farmer's way.
+TEST_F(LayoutAudit, APlatesNameKeepsOffAPileOfBillsAndAnotherPlacesMarking) {
+    BootWorld(R"(
+- {base: stations/mill, position: [0, 0, 9]}
+- name: Plate
+  base: unlockers/build
+  with: {station: Mill, key: mill, title: Mill, icon: goods/flour, reveal: false, index: '00.00', cost: {MoneyWorld001: 100}}
+  position: [2.5, 0, 3]
+- {name: Pile, base: stations/bill_pile, with: {bills: 12}, position: [-4, 0, -4]}
+- {name: Pad, base: zones/pad, position: [4, 0, -4]})");
+    StepSeconds(2);
+    const Vec3 name = FindObject("Plate").FindDescendant("Ribbon")->GetTransform().Position() * Vec3(1, 0, 1);
+    // The middle of a pile lies that far from its first bill.
+    for (const auto& [place, at] : {std::pair{"Pile", name - Vec3(0.33f, 0, 0.57f)}, {"Pad", name}}) {
+        SCOPED_TRACE(place);
+        const Vec3 away = FindObject(place).GetTransform().Position();
+        FindObject(place).GetTransform().SetPosition(at);
+        EXPECT_THAT(Faults(), testing::IsEmpty());
+        FindObject(place).GetTransform().SetPosition(away);
+    }
+}
+
 } // namespace
 } // namespace Zorvik

@@ -47,8 +47,8 @@ public:
     bool alwaysOnTop = false;
     /// In the world, so that bubbles at one place never cover each other: from 2 up it slides up or down the screen out
     /// of the way of the interface on the screen, of the canvases of a lower clearance, and of those of its own made
-    /// before it, and into the screen when it sticks out of it. 1 holds its place and is kept clear of; 0 takes no
-    /// part.
+    /// before it, and into the screen when it sticks out of it; one that lies on the ground also out of the way of
+    /// those on the ground with none. 1 holds its place and is kept clear of; 0 takes no part.
     int clearance = 0;
     /// Meant to lie over whatever is drawn before it, as a popup lies over the game. Nothing else may hide what is
     /// under it.

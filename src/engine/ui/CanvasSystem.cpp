@@ -213,6 +213,8 @@ void CanvasSystem::ClearWay(const View& view) {
     std::ranges::sort(m_clearing, {},
                       [](const Layer* layer) { return std::pair(layer->canvas->clearance, layer->index); });
 
+    FindMarks(view);
+
     const Rect frame = SafeArea::insets->Shrink({Vec2(0), Vec2(view.size)});
     const double now = Time::RealNow();
     for (const Layer* layer : m_clearing) {
@@ -220,18 +222,23 @@ void CanvasSystem::ClearWay(const View& view) {
         const Rect area = PaintedArea(canvas, view);
         const SceneObject* group = Canvas::RootOf(canvas.GetObject())->GetObject().Parent();
         // What lies on the ground, such as a plate's price and name, lies over its own plate: it keeps clear of all
-        // but that.
+        // but that, and of the marks on the ground too, as it would read as theirs.
         const SceneObject* own = canvas.faceCamera ? nullptr : group;
+        if (own) {
+            m_aside.assign(m_cleared.begin(), m_cleared.end());
+            m_aside.insert(m_aside.end(), m_marks.begin(), m_marks.end());
+        }
+        const std::span<const Cleared> placed = own ? std::span<const Cleared>(m_aside) : m_cleared;
         Vec2 shift(0);
         // One out of the screen keeps its place: a way round would only bring it in, cut by the edge.
         const bool isOutOfScreen = view.isOnScreen && !area.Overlaps(frame);
         if (area.min.x <= area.max.x && canvas.clearance > 1 && !isOutOfScreen) {
             shift = view.isOnScreen ? WayInto(area, frame) : Vec2(0);
             const Rect inside{area.min + shift, area.max + shift};
-            float up = WayAround(inside, m_cleared, 0, own);
+            float up = WayAround(inside, placed, 0, own);
             // A way round that leaves the screen is taken only if the other leaves it too.
             if (view.isOnScreen && !IsWithinHeight(inside, up, frame)) {
-                const float other = WayAround(inside, m_cleared, up > 0 ? -1 : 1, own);
+                const float other = WayAround(inside, placed, up > 0 ? -1 : 1, own);
                 if (IsWithinHeight(inside, other, frame))
                     up = other;
             }
@@ -248,11 +255,35 @@ void CanvasSystem::ClearWay(const View& view) {
         // It glides only where it is clear to: out of the way, and into the screen, it goes at once.
         const bool isInWay = area.min.x <= area.max.x && canvas.clearance > 1 &&
                              IsInWay({area.min + gliding, area.max + gliding}, {area.min + shift, area.max + shift},
-                                     m_cleared, view.isOnScreen ? &frame : nullptr, own);
+                                     placed, view.isOnScreen ? &frame : nullptr, own);
         canvas.m_shownShift = isInWay ? shift : gliding;
         if (area.min.x <= area.max.x)
             m_cleared.push_back(
                 {{area.min + canvas.m_shownShift, area.max + canvas.m_shownShift}, group, canvas.clearance});
+    }
+}
+
+void CanvasSystem::FindMarks(const View& view) {
+    m_marks.clear();
+    const bool isAnyOnGround = std::ranges::any_of(
+        m_clearing, [](const Layer* layer) { return !layer->canvas->faceCamera && layer->canvas->clearance > 1; });
+    if (!isAnyOnGround)
+        return;
+    for (const Layer& layer : m_layers) {
+        const Canvas& canvas = *layer.canvas;
+        if (canvas.clearance != 0 || canvas.faceCamera || canvas.alwaysOnTop)
+            continue;
+        m_painted.clear();
+        ListPainted(canvas, &view, m_painted);
+        Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const PaintedGraphic& graphic : m_painted) {
+            // A plain graphic paints nothing, and is there to mark an area; a faint one is on its way in or out.
+            if (typeid(*graphic.graphic) != typeid(Graphic) && graphic.alpha * graphic.graphic->color.a < kFaint)
+                continue;
+            area = {glm::min(area.min, graphic.area.min), glm::max(area.max, graphic.area.max)};
+        }
+        if (area.min.x < area.max.x && area.min.y < area.max.y)
+            m_marks.push_back({area, Canvas::RootOf(canvas.GetObject())->GetObject().Parent()});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalk.h"
 #include "engine/ui/PointerDispatcher.h"
 
 #include <memory>
@@ -52,6 +53,9 @@ private:
     void ClearWay(const View& view);
     /// Makes the graphics of the interface on the screen something to keep clear of.
     void KeepClearOfInterface();
+    /// Lists what lies on the ground with no clearance, as the markings of places to stand, for the prices and names on
+    /// the ground to keep clear of.
+    void FindMarks(const View& view);
     void DrawScreen();
     UiBatch& Batch();
 
@@ -59,6 +63,10 @@ private:
     std::vector<Layer> m_layers;
     std::vector<const Layer*> m_clearing;
     std::vector<Cleared> m_cleared;
+    std::vector<Cleared> m_marks;
+    /// What is placed and the marks, for a canvas on the ground.
+    std::vector<Cleared> m_aside;
+    std::vector<PaintedGraphic> m_painted;
     Vec2Int m_screenSize;
     PointerDispatcher m_pointers;
     std::unique_ptr<UiBatch> m_batch;
