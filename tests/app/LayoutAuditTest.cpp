@@ -27,6 +27,12 @@ protected:
         return across * distance;
     }
 
+    /// The point on the ground drawn at a pixel, from the bottom left; one beyond the screen's edge too.
+    static Vec3 GroundAt(Vec2 pixel) {
+        const Ray ray = Camera::Main()->ScreenPointToRay(pixel);
+        return ray.PointAt(-ray.origin.y / ray.direction.y);
+    }
+
     std::vector<std::string> Faults() {
         StepSeconds(1);
         Rendering::CaptureFrame();
@@ -53,6 +59,27 @@ TEST_F(LayoutAudit, SeesANameOnTheGroundCutByTheEdgeOrUnderTheFarmer) {
     FindObject("Edge").GetTransform().SetPosition({-2, 0.04, -2});
     FindObject("Under").GetTransform().SetPosition({2, 0.04, -2});
     EXPECT_THAT(Faults(), testing::IsEmpty());
+}
+
+// A plate half out of the top of the screen under a bubble that stands out of it altogether hides nothing from the
+// player; the same bubble come down into the screen hides the plate.
+TEST_F(LayoutAudit, SeesWhatLiesOverAPlateOnlyOnTheScreen) {
+    BootWorld();
+    StepSeconds(1);
+    const Vec2 screen(Screen::size());
+    const Vec3 board = GroundAt({screen.x / 2, screen.y + 20});
+    Place(fmt::format("{{name: Stand, position: [{}, 0.04, {}], children: [{{name: Board, rotation: [90, 0, 0], scale: "
+                      "0.01, rect: {{size: 300}}, components: [Canvas: {{mode: World, clearance: 1}}, Image: {{color: "
+                      "7A4E34}}]}}]}}",
+                      board.x, board.z));
+    Transform& tag = Place("{name: Post, children: [{name: Tag, scale: 0.01, rect: {size: 100}, components: [Canvas: "
+                           "{mode: World, faceCamera: true, alwaysOnTop: true}, Image: {color: cream}]}]}")
+                         .GetTransform();
+    tag.SetPosition(GroundAt({screen.x / 2, screen.y + 70}));
+    EXPECT_THAT(Faults(), testing::IsEmpty());
+
+    tag.SetPosition(GroundAt({screen.x / 2, screen.y - 10}));
+    EXPECT_THAT(Faults(), testing::ElementsAre(testing::MatchesRegex("plate .* under .*")));
 }
 
 // A name on the ground reads as that of whatever place it lies over, another's marking or a pile of bills, and hides

@@ -456,8 +456,11 @@ private:
         // A plate and its name are made to overlap, but not over the price.
         if (isSameGroup && item.kind != Kind::Text)
             return std::nullopt;
+        const Rect screen{Vec2(0), Vec2(Screen::size())};
         for (const PaintedGraphic& painted : front.graphics) {
-            if (IsBackdrop(painted.area) || !AreOver(item.corners, painted.corners))
+            // What lies over it out of the screen hides nothing.
+            if (IsBackdrop(painted.area) || !AreOver(item.corners, painted.corners) ||
+                !AreOver(Intersection(item.area, painted.area), screen))
                 continue;
             if (front.isWorld)
                 return Item{front.canvas->clearance == 1 ? Kind::Plate : Kind::Bubble, NameOf(front), front.area};
