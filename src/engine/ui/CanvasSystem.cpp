@@ -187,7 +187,9 @@ void CanvasSystem::FaceCamera() {
 }
 
 void CanvasSystem::DrawWorld(const View& view) {
-    for (const Layer& layer : Layers(&view)) {
+    const std::span<const Layer> layers =
+        std::exchange(m_seenListedIn, -1) == Time::FrameCount() ? m_seen : Layers(&view);
+    for (const Layer& layer : layers) {
         const Canvas& canvas = *layer.canvas;
         const Vec3 position = canvas.GetTransform().Position();
         Batch().depthTest = !layer.isOnTop;
@@ -206,7 +208,12 @@ void CanvasSystem::ClearWay(const View& view) {
     if (view.isOnScreen)
         KeepClearOfInterface();
     m_clearing.clear();
-    for (const Layer& layer : Layers(&view)) {
+    const std::span<const Layer> layers = Layers(&view);
+    // The world's interface is drawn with this same view once the world is, with nothing in between that could change
+    // which canvases it shows: it takes this list rather than making it again.
+    m_seen.assign(layers.begin(), layers.end());
+    m_seenListedIn = Time::FrameCount();
+    for (const Layer& layer : layers) {
         if (layer.canvas->clearance > 0)
             m_clearing.push_back(&layer);
     }
@@ -289,7 +296,8 @@ void CanvasSystem::FindMarks(const View& view) {
 
 void CanvasSystem::DrawScreen() {
     Batch().depthTest = false;
-    const std::span<const Layer> layers = Layers(nullptr);
+    const std::span<const Layer> layers =
+        std::exchange(m_screenListedIn, -1) == Time::FrameCount() ? m_onScreen : Layers(nullptr);
     // What lies under a canvas that paints the whole screen opaque would be painted for nothing, as under the loading
     // screen. Only those that cover the game are looked at.
     const Rect screen{Vec2(0), Vec2(Screen::size())};
@@ -308,12 +316,16 @@ void CanvasSystem::DrawScreen() {
 
 void CanvasSystem::KeepClearOfInterface() {
     const Vec2 screen(Screen::size());
-    std::vector<PaintedGraphic> painted;
-    for (const Layer& layer : Layers(nullptr)) {
+    const std::span<const Layer> layers = Layers(nullptr);
+    // The screen is drawn last in the frame, with nothing in between that could change which canvases it shows.
+    m_onScreen.assign(layers.begin(), layers.end());
+    m_screenListedIn = Time::FrameCount();
+    m_painted.clear();
+    for (const Layer& layer : layers) {
         if (!layer.canvas->covers)
-            ListPainted(*layer.canvas, nullptr, painted);
+            ListPainted(*layer.canvas, nullptr, m_painted);
     }
-    for (const PaintedGraphic& graphic : painted) {
+    for (const PaintedGraphic& graphic : m_painted) {
         const Vec2 size = graphic.area.Size();
         // A backdrop, or an area for the pointer, which paints nothing.
         if (size.x * size.y >= kBackdrop * screen.x * screen.y || typeid(*graphic.graphic) == typeid(Graphic) ||

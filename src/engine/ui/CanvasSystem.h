@@ -67,6 +67,12 @@ private:
     /// What is placed and the marks, for a canvas on the ground.
     std::vector<Cleared> m_aside;
     std::vector<PaintedGraphic> m_painted;
+    /// The layers listed while the way was cleared, for the drawing of the same view and of the screen that follows.
+    std::vector<Layer> m_seen;
+    std::vector<Layer> m_onScreen;
+    /// The frames in which they were listed, for this frame's drawing alone.
+    int m_seenListedIn = -1;
+    int m_screenListedIn = -1;
     Vec2Int m_screenSize;
     PointerDispatcher m_pointers;
     std::unique_ptr<UiBatch> m_batch;
