@@ -25,15 +25,33 @@ bool IsInSight(const Canvas& canvas, const View& view) {
     return view.layerMask.Contains(canvas.GetObject().Layer()) && view.frustum.Sees(rect.Position(), reach + kOverhang);
 }
 
+/// The canvas on an object, looked up among the objects that hold one, sorted; one that holds two is asked.
+const Canvas* CanvasOn(const SceneObject& object, std::span<const CanvasSystem::Holder> holders) {
+    const auto found = std::ranges::lower_bound(holders, &object, std::less{}, &CanvasSystem::Holder::object);
+    if (found == holders.end() || found->object != &object)
+        return nullptr;
+    return found->canvas ? found->canvas : object.GetComponent<Canvas>().Get();
+}
+
+/// The topmost canvas on it or above it.
+const Canvas* RootOf(const SceneObject& object, std::span<const CanvasSystem::Holder> holders) {
+    const Canvas* root = nullptr;
+    for (const SceneObject* above = &object; above; above = above->Parent()) {
+        if (const Canvas* canvas = CanvasOn(*above, holders))
+            root = canvas;
+    }
+    return root;
+}
+
 /// Its root, or null if it or any canvas above it is disabled.
-const Canvas* ShowingRoot(const Canvas& canvas) {
+const Canvas* ShowingRoot(const Canvas& canvas, std::span<const CanvasSystem::Holder> holders) {
     const Canvas* root = &canvas;
     for (const SceneObject* above = canvas.GetObject().Parent(); above; above = above->Parent()) {
-        const Ref<Canvas> outer = above->GetComponent<Canvas>();
+        const Canvas* outer = CanvasOn(*above, holders);
         if (outer && !outer->IsEnabled())
             return nullptr;
         if (outer)
-            root = outer.Get();
+            root = outer;
     }
     return root;
 }
@@ -146,10 +164,21 @@ CanvasSystem& CanvasSystem::Get() {
 
 std::span<const CanvasSystem::Layer> CanvasSystem::Layers(const View* view) {
     m_layers.clear();
+    // Every canvas asks the objects above it for theirs: knowing which objects hold one spares searching them all.
+    m_holders.clear();
+    for (const Ref<Canvas>& canvas : m_canvases) {
+        if (canvas)
+            m_holders.push_back({&canvas->GetObject(), canvas.Get()});
+    }
+    std::ranges::sort(m_holders, std::less{}, &Holder::object);
+    for (size_t i = 1; i < m_holders.size(); ++i) {
+        if (m_holders[i].object == m_holders[i - 1].object)
+            m_holders[i].canvas = m_holders[i - 1].canvas = nullptr;
+    }
     for (const Ref<Canvas>& canvas : m_canvases) {
         if (!canvas || !canvas->IsActiveAndEnabled() || (view && !IsInSight(*canvas, *view)))
             continue;
-        const Canvas* root = ShowingRoot(*canvas);
+        const Canvas* root = ShowingRoot(*canvas, m_holders);
         if (!root || (root != canvas.Get() && !canvas->overrideSorting))
             continue;
         if (root->mode != (view ? CanvasMode::World : CanvasMode::Screen))
@@ -227,7 +256,7 @@ void CanvasSystem::ClearWay(const View& view) {
     for (const Layer* layer : m_clearing) {
         const Canvas& canvas = *layer->canvas;
         const Rect area = PaintedArea(canvas, view);
-        const SceneObject* group = Canvas::RootOf(canvas.GetObject())->GetObject().Parent();
+        const SceneObject* group = RootOf(canvas.GetObject(), m_holders)->GetObject().Parent();
         // What lies on the ground, such as a plate's price and name, lies over its own plate: it keeps clear of all
         // but that, and of the marks on the ground too, as it would read as theirs.
         const SceneObject* own = canvas.faceCamera ? nullptr : group;

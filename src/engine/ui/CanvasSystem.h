@@ -45,6 +45,12 @@ public:
         int clearance = 0;
     };
 
+    /// An object with a canvas on it; none if it holds more than one.
+    struct Holder {
+        const SceneObject* object;
+        const Canvas* canvas;
+    };
+
 private:
     void FollowScreen();
     void FaceCamera();
@@ -61,6 +67,7 @@ private:
 
     std::vector<Ref<Canvas>> m_canvases;
     std::vector<Layer> m_layers;
+    std::vector<Holder> m_holders;
     std::vector<const Layer*> m_clearing;
     std::vector<Cleared> m_cleared;
     std::vector<Cleared> m_marks;
