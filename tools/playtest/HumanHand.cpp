@@ -227,8 +227,6 @@ bool CanServe(Vec3 point) {
     return !nearest || nearest->EntityInteractPrediction(Survey::Player());
 }
 
-/// Whether the player is left to find his own way: a mission runs in the world, and nothing that is drawn shows a
-/// place that can serve it. A window or a pointing hand on the screen is guidance of its own.
 /// Whether the building site of the running mission shows its countdown on the screen: the place is in sight, and
 /// that there is nothing to do there but wait.
 bool IsCountdownInSight(const MissionController& quest) {
@@ -248,7 +246,9 @@ bool IsCountdownInSight(const MissionController& quest) {
     return false;
 }
 
-/// The reason is what was seen: the place that cannot serve, or that nothing was shown.
+/// Whether the player is left to find his own way: a mission runs in the world, and nothing that is drawn shows a
+/// place that can serve it. A window or a pointing hand on the screen is guidance of its own, and so is a building
+/// site's countdown in sight. The reason is what was seen: the place that cannot serve, or that nothing was shown.
 bool IsUnguided(std::string* reason = nullptr) {
     const Ref<MissionController> quest = RunningQuest();
     if (!quest || !quest->HasMissionEvent() || UIManager::Instance()->HaveAnActivePopup() ||
