@@ -75,7 +75,6 @@ void Engine::RequireContent() const {
 
 bool Engine::Launch(std::string_view scene) {
     RequireContent();
-    m_content->StartReadingAhead();
     const std::vector<std::string>& scenes = m_content->Project().scenes;
     const std::string name = scene.empty() && !scenes.empty() ? scenes.front() : std::string(scene);
     if (!m_content->LoadScene(name))

@@ -176,15 +176,6 @@ void Content::AddFile(const std::string& path, std::string text) {
         ReadOptionalFile(path, m_project);
 }
 
-void Content::StartReadingAhead() {
-    std::vector<ReadAhead::File> files;
-    for (const auto& [path, file] : m_files) {
-        if (IsYaml(path) && !file.text)
-            files.push_back({path, file.diskPath, DisplayPath(path)});
-    }
-    m_expander->ReadFilesAhead(std::move(files));
-}
-
 const DataNode* Content::SourceOf(const Object& object) const {
     const auto found = m_sources.find(&object);
     return found == m_sources.end() ? nullptr : &found->second;

@@ -78,8 +78,6 @@ public:
     std::vector<std::string> ListFiles(std::string_view folder) const;
     /// Adds or replaces a file in memory, for tests and tools.
     void AddFile(const std::string& path, std::string text);
-    /// Has the files on disk parsed on other threads, ahead of their first use.
-    void StartReadingAhead();
 
     const ProjectSettings& Project() const { return m_project; }
     const OrderedMap<std::string, Color>& Palette() const { return m_palette; }

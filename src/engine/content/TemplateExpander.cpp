@@ -98,29 +98,11 @@ Place FindPath(DataNode& root, std::string_view path) {
 
 } // namespace
 
-TemplateExpander::~TemplateExpander() = default;
-
-void TemplateExpander::ReadFilesAhead(std::vector<ReadAhead::File> files) {
-    if (!m_readAhead)
-        m_readAhead = std::make_unique<ReadAhead>(std::move(files));
-}
-
-void TemplateExpander::Forget(const std::string& path) {
-    m_parsed.erase(path);
-    if (m_readAhead)
-        m_readAhead->Take(path);
-}
-
 const DataNode* TemplateExpander::Parse(const std::string& path) {
     const auto [entry, isNew] = m_parsed.try_emplace(path);
     if (isNew) {
-        std::optional<ReadAhead::Parsed> ahead = m_readAhead ? m_readAhead->Take(path) : std::nullopt;
-        if (ahead) {
-            entry->second = std::move(ahead->node);
-            m_errors.insert(m_errors.end(), ahead->errors.begin(), ahead->errors.end());
-        } else if (const std::optional<std::string> text = m_content.ReadFile(path)) {
+        if (const std::optional<std::string> text = m_content.ReadFile(path))
             entry->second = ParseYaml(*text, m_content.DisplayPath(path), m_errors);
-        }
         if (entry->second && !m_reader.Expect(*entry->second, Kind::Map))
             entry->second.reset();
     }

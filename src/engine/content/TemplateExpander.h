@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/content/Fields.h"
-#include "engine/content/ReadAhead.h"
 
 #include <map>
 
@@ -13,15 +12,11 @@ class TemplateExpander {
 public:
     TemplateExpander(Content& content, std::vector<ContentError>& errors)
         : m_content(content), m_reader(content, errors), m_errors(errors) {}
-    ~TemplateExpander();
-
-    /// Has the files parsed on other threads before they are asked for.
-    void ReadFilesAhead(std::vector<ReadAhead::File> files);
 
     /// The file as written; null if it is missing or malformed.
     const DataNode* Parse(const std::string& path);
-    /// Drops what Parse keeps of a file, and what was parsed of it ahead.
-    void Forget(const std::string& path);
+    /// Drops what Parse keeps of a file.
+    void Forget(const std::string& path) { m_parsed.erase(path); }
     /// Whether a file is only a base for others.
     static bool IsAbstract(const DataNode& file);
 
@@ -42,7 +37,6 @@ private:
     ContentReader m_reader;
     std::vector<ContentError>& m_errors;
     std::map<std::string, std::optional<DataNode>> m_parsed;
-    std::unique_ptr<ReadAhead> m_readAhead;
     /// The bases being expanded, outermost first.
     std::vector<std::string> m_chain;
 };

@@ -150,23 +150,6 @@ TEST_F(ContentTest, AFileIsReadOnlyOnce) {
     EXPECT_EQ(Spawn<Dog>("base: pup")->age, 3);
 }
 
-TEST_F(ContentTest, FilesParsedAheadLoadAsFilesReadWhenAskedForAndGiveWayToNewerText) {
-    constexpr int kCount = 300;
-    std::filesystem::create_directory(m_dataFolder / "templates");
-    for (int i = 0; i < kCount; ++i)
-        std::ofstream(m_dataFolder / fmt::format("templates/pup{}.yaml", i)) << "components: [Dog: {age: 3}]";
-    std::ofstream(m_dataFolder / "templates/torn.yaml") << "name: A\nchildren: [a: b: c";
-    Restart();
-    Content::Get().StartReadingAhead();
-    // From the far end, so that the threads have parsed some of them before they are replaced.
-    for (int i = kCount - 1; i >= kCount / 2; --i)
-        AddFile(fmt::format("templates/pup{}.yaml", i), "components: [Dog: {age: 1}]");
-    for (int i = 0; i < kCount; ++i)
-        EXPECT_EQ(Content::Get().Load<Dog>(fmt::format("pup{}", i))->age, i < kCount / 2 ? 3 : 1) << i;
-    EXPECT_FALSE(Content::Get().Load<Dog>("torn"));
-    EXPECT_EQ(TakeErrors("content/templates/torn.yaml:2: malformed YAML"), 1);
-}
-
 TEST_F(ContentTest, EveryMistakeIsToldOnceWithItsFileAndLine) {
     struct Case {
         const char* file;
