@@ -17,6 +17,16 @@ protected:
                            name, at.x, at.z);
     }
 
+    /// A mill, with the plate on sale that builds it standing elsewhere.
+    static std::string MillAndItsPlateAt(Vec3 at) {
+        return fmt::format(
+            "- {{base: stations/mill, position: [0, 0, 9]}}\n"
+            "- {{name: Plate, base: unlockers/build, position: [{}, 0, {}], with: {{station: Mill, key: "
+            "mill, title: Mill, icon: goods/flour, reveal: false, index: '00.00', cost: {{MoneyWorld001: "
+            "100}}}}}}",
+            at.x, at.z);
+    }
+
     /// A point on the ground, along the screen's horizontal, as far to the right of the player as the screen's edge.
     static Vec3 GroundAtRightEdge() {
         const View view = Camera::Main()->view();
@@ -103,12 +113,7 @@ TEST_F(LayoutAudit, SeesANameOnTheGroundOverAnotherPlaceOrAPileOfBills) {
 // A plate on sale, cut by the screen's edge or stood on by the farmer on his way in, keeps its price and its name in
 // sight and clear of him: they slide into the screen and out of his way.
 TEST_F(LayoutAudit, APlatesPriceAndNameAreReadAtTheEdgeAndWithTheFarmerOnIt) {
-    BootWorld(R"(
-- {base: stations/mill, position: [0, 0, 9]}
-- name: Plate
-  base: unlockers/build
-  with: {station: Mill, key: mill, title: Mill, icon: goods/flour, reveal: false, index: '00.00', cost: {MoneyWorld001: 100}}
-  position: [-3, 0, -3])");
+    BootWorld(MillAndItsPlateAt({-3, 0, -3}));
     StepSeconds(2);
     const Vec3 towardCamera =
         -glm::normalize(Vec3(Camera::Main()->view().forward.x, 0, Camera::Main()->view().forward.z));
@@ -125,12 +130,7 @@ TEST_F(LayoutAudit, APlatesPriceAndNameAreReadAtTheEdgeAndWithTheFarmerOnIt) {
 // A plate's name that would lie over a pile of bills or another place's marking slides off it, as it does out of the
 // farmer's way.
 TEST_F(LayoutAudit, APlatesNameKeepsOffAPileOfBillsAndAnotherPlacesMarking) {
-    BootWorld(R"(
-- {base: stations/mill, position: [0, 0, 9]}
-- name: Plate
-  base: unlockers/build
-  with: {station: Mill, key: mill, title: Mill, icon: goods/flour, reveal: false, index: '00.00', cost: {MoneyWorld001: 100}}
-  position: [2.5, 0, 3]
+    BootWorld(MillAndItsPlateAt({2.5f, 0, 3}) + R"(
 - {name: Pile, base: stations/bill_pile, with: {bills: 12}, position: [-4, 0, -4]}
 - {name: Pad, base: zones/pad, position: [4, 0, -4]})");
     StepSeconds(2);

@@ -104,6 +104,13 @@ protected:
         throw std::runtime_error("no such target in " + station.Path());
     }
 
+    /// Walks the farmer through the pen's gate and waits for the one hen in his arms to go in.
+    void LeadTheHenIn(ChickenPaddockManager& pen) {
+        Teleport(Player(), pen.GetObject().Find("Entrance")->GetTransform().Position());
+        ASSERT_TRUE(StepUntil([&] { return pen.AnimalCount() == 1; }, 5));
+        StepSeconds(0.5);
+    }
+
     static const MissionTarget& TargetIn(const SceneObject& station, VerbType verb) {
         for (const Ref<MissionTarget>& target : station.GetComponentsInChildren<MissionTarget>()) {
             if (target->verbType == verb)
@@ -169,9 +176,7 @@ TEST_F(MissionLead, AnEmptyPenLeadsToTheHensAndTheirFoodAndThenToTheEggs) {
     StepSeconds(0.5);
     EXPECT_TRUE(IsOver(TargetIn(pen->GetObject(), VerbType::Spend, CurrencyType::Chicken)));
 
-    Teleport(Player(), pen->GetObject().Find("Entrance")->GetTransform().Position());
-    ASSERT_TRUE(StepUntil([&] { return pen->AnimalCount() == 1; }, 5));
-    StepSeconds(0.5);
+    LeadTheHenIn(*pen);
     EXPECT_TRUE(IsOver(TargetIn(pen->GetObject(), VerbType::Spend, CurrencyType::Wheat)));
 
     // Fed, the hen will lay where the eggs are collected.
@@ -201,9 +206,7 @@ TEST_F(MissionLead, AFullTroughLeadsToAHenThatWillEatFromItAndOnToTheGate) {
     EXPECT_TRUE(IsOver(TargetIn(pen->GetObject(), VerbType::Spend, CurrencyType::Chicken)));
 
     // Once the hen is in, the trough takes wheat again as soon as she has eaten.
-    Teleport(Player(), pen->GetObject().Find("Entrance")->GetTransform().Position());
-    ASSERT_TRUE(StepUntil([&] { return pen->AnimalCount() == 1; }, 5));
-    StepSeconds(0.5);
+    LeadTheHenIn(*pen);
     EXPECT_TRUE(IsOver(TargetIn(pen->GetObject(), VerbType::Spend, CurrencyType::Wheat)));
 }
 
