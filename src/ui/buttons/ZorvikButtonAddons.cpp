@@ -60,6 +60,7 @@ void ZorvikButtonContent::Describe(Fields& fields) {
     fields("m_notificationText", m_notificationText);
     fields("m_highlightShadow", m_highlightShadow);
     fields("m_whenHighlightedGOArray", m_whenHighlightedGOArray);
+    fields("m_whenNotHighlightedGOArray", m_whenNotHighlightedGOArray);
     fields("m_whenEquippedTickGOArray", m_whenEquippedTickGOArray);
 }
 
@@ -87,6 +88,7 @@ void ZorvikButtonContent::SetHighlighted(bool active) {
     if (m_highlightShadow)
         m_highlightShadow->SetEnabled(active);
     ObjectsExtensions::SetActive(m_whenHighlightedGOArray, active);
+    ObjectsExtensions::SetActive(m_whenNotHighlightedGOArray, !active);
 }
 
 bool ZorvikButtonContent::IsHighlighted() const {

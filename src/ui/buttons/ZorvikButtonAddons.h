@@ -69,6 +69,8 @@ private:
     Ref<Text> m_notificationText;
     Ref<SoftShadow> m_highlightShadow;
     std::vector<Ref<SceneObject>> m_whenHighlightedGOArray;
+    /// What the highlight covers: hidden while it shows, or it would show through the highlight as a window fades.
+    std::vector<Ref<SceneObject>> m_whenNotHighlightedGOArray;
     std::vector<Ref<SceneObject>> m_whenEquippedTickGOArray;
 };
 

@@ -1,5 +1,7 @@
 #include "screens/upgrades/UpgradePopup.h"
 #include "core/economy/Upgrades.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/RoundedImage.h"
 #include "engine/ui/Text.h"
 #include "progression/guidance/TaskManager.h"
 #include "progression/missions/MainQuestManager.h"
@@ -110,6 +112,34 @@ TEST_F(Upgrades, LevelsAreBoughtUpToTheLastAndOnlyWithTheMoneyForThem) {
     EXPECT_EQ(FilledDots(Part("SpeedRow")), AssetOf("SpeedRow").maxLevel());
     EXPECT_TRUE(Part("SpeedRow", "Maxed").IsActiveInHierarchy());
     EXPECT_EQ(NeedOf("SpeedRow").At(MoneyWorld001), 0u);
+}
+
+// Graphics fade one by one: whatever the selected look covers shows through it as the popup comes in.
+TEST_F(Upgrades, EachTabShowsOneFaceAndOneLabelWhileThePopupFadesIn) {
+    BootWith();
+    for (const char* selected : {"HelperTab", "PlayerTab"}) {
+        Open();
+        Tap(Part(selected));
+        Leave();
+        Open(0.05);
+        std::vector<PaintedGraphic> painted;
+        ListPainted(*Popup()->WindowCanvas(), nullptr, painted);
+        for (const char* tab : {"HelperTab", "PlayerTab"}) {
+            const Transform& button = Part(tab).GetTransform();
+            int faces = 0;
+            int labels = 0;
+            for (const PaintedGraphic& each : painted) {
+                if (!each.graphic->GetTransform().IsChildOf(button) || each.alpha * each.graphic->color.a <= 0)
+                    continue;
+                EXPECT_LT(each.alpha, 1) << "the popup is still fading in";
+                faces += dynamic_cast<const RoundedImage*>(each.graphic) != nullptr;
+                labels += dynamic_cast<const Text*>(each.graphic) != nullptr;
+            }
+            EXPECT_EQ(faces, 1) << tab << " with " << selected << " selected";
+            EXPECT_EQ(labels, 1) << tab << " with " << selected << " selected";
+        }
+        Leave();
+    }
 }
 
 TEST_F(Upgrades, AnUpgradeAndAHireAreOnTheDiskWithinASecond) {
