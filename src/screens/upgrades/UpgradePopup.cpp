@@ -117,10 +117,11 @@ void UpgradePopup::Init(std::optional<bool> playerTab, const Ref<RectTransform>&
         ScrollToTarget(*target);
     if (!currencyNeedValidated)
         return;
-    // The back key closes the popup without a touch, and must not leave the hand behind.
+    // The back key closes the popup without a touch: the hand goes as the popup starts to fade, not over where the
+    // price was once it has faded.
     ZKTask::CreateTask(*TouchInput::onTouchDownTask)
         ->SetHandHotSpot(target, true)
-        ->SetCancel({this, [this] { return !CanvasEnabled(); }})
+        ->SetCancel({this, [this] { return !CanvasEnabled() || IsHiding(); }})
         ->Start();
 }
 

@@ -436,13 +436,18 @@ TEST_F(Upgrades, AHintToThePlayerTabLeavesTheRevealForLater) {
     EXPECT_THAT(Datas().helperToBeRevealedSaveKeyList, testing::IsEmpty());
 }
 
+// The back key closes the popup with no touch to end the hint: the hand leaves as the popup starts to fade.
 TEST_F(Upgrades, TheHandOfAHintGoesWithThePopup) {
     BootWith();
     Open();
     Popup()->Init(true, Part("SpeedRow", "MissionTarget").GetComponent<RectTransform>(), true);
     Step();
     EXPECT_TRUE(TaskManager::Instance()->IsUsingHand());
-    Leave();
+    Gestures::Hit(Key::Back);
+    Step();
+    ASSERT_TRUE(Popup()->IsHiding());
+    EXPECT_FALSE(TaskManager::Instance()->IsUsingHand());
+    StepSeconds(0.5);
     EXPECT_FALSE(TaskManager::Instance()->IsUsingHand());
 }
 
