@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "support/WorldTest.h"
 
 namespace Zorvik {
@@ -125,6 +126,41 @@ TEST_F(LayoutAudit, APlatesPriceAndNameAreReadAtTheEdgeAndWithTheFarmerOnIt) {
         FindObject("Plate").GetTransform().SetPosition(plateAt);
         EXPECT_THAT(Faults(), testing::IsEmpty());
     }
+}
+
+// While the camera moves, a plate's price and name glide into the screen from beyond its edge and out after their
+// plate, cut as they cross it: that is no fault. One that is cut while its place is in the screen and that sticks out
+// no less than in the picture before is, as it would trail out of the screen.
+TEST_F(LayoutAudit, InMotionSeesAPriceCutByTheEdgeOnlyIfItIsNotCrossingIt) {
+    BootWorld(MillAndItsPlateAt({0, 0, 0}));
+    const Vec3 edge = GroundAtRightEdge();
+    const Vec3 across = glm::normalize(edge);
+    Transform& plate = FindObject("Plate").GetTransform();
+    plate.SetPosition(edge - across);
+    StepSeconds(1);
+    // The plate goes out of the screen and comes back as the ground scrolls, until a picture shows a cut to the audit
+    // of a still picture, or of one in motion with no picture before it.
+    const auto cutOnItsWay = [&](float metresAFrame, bool isInMotion) {
+        for (int frame = 0; frame < 100; ++frame) {
+            const Overhangs before = MeasureOverhangs();
+            plate.SetPosition(plate.Position() + metresAFrame * across);
+            Step();
+            Rendering::CaptureFrame();
+            if (!AuditLayout(isInMotion).empty())
+                return std::optional(before);
+        }
+        return std::optional<Overhangs>();
+    };
+    ASSERT_TRUE(cutOnItsWay(0.05f, false));
+    EXPECT_THAT(AuditLayout(true), testing::IsEmpty());
+    plate.SetPosition(plate.Position() + 0.5f * across);
+    StepSeconds(1);
+    Rendering::CaptureFrame();
+
+    const std::optional<Overhangs> before = cutOnItsWay(-0.05f, true);
+    ASSERT_TRUE(before);
+    EXPECT_THAT(AuditLayout(true, &*before), testing::IsEmpty());
+    EXPECT_THAT(AuditLayout(true), testing::Contains(testing::HasSubstr("cut by the edge of the screen")));
 }
 
 // A plate's name that would lie over a pile of bills or another place's marking slides off it, as it does out of the

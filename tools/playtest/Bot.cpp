@@ -433,8 +433,13 @@ void Bot::WatchTheCamera(double now) {
             return;
         m_motionFrames = kMotionFrames;
     }
-    if (--m_motionFrames > 0)
-        return void(Rendering::DrawFrame());
+    if (--m_motionFrames > 0) {
+        Rendering::DrawFrame();
+        // The picture before the one that is read tells a bubble gliding into the screen from one left out of it.
+        if (m_motionFrames == 1 && !m_options.shotsFolder.empty())
+            m_overhangs = MeasureOverhangs();
+        return;
+    }
     m_nextMotionShot = now + kMotionShotsEvery;
     Shoot("moving", true);
 }
@@ -444,7 +449,7 @@ void Bot::Shoot(const std::string& subject, bool isInMotion) {
         return;
     std::filesystem::create_directories(m_options.shotsFolder);
     const Bitmap frame = Rendering::CaptureFrame();
-    const std::vector<std::string> faults = AuditLayout(isInMotion);
+    const std::vector<std::string> faults = AuditLayout(isInMotion, isInMotion ? &m_overhangs : nullptr);
     if (faults.empty() && isInMotion)
         return;
     const std::string picture = fmt::format("{:03}_{}.png", m_shotCount++, FileNameOf(subject));

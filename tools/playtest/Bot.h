@@ -3,6 +3,7 @@
 #include "playtest/Commands.h"
 #include "playtest/Farmhand.h"
 #include "playtest/HumanHand.h"
+#include "playtest/LayoutAudit.h"
 
 namespace Zorvik {
 
@@ -95,6 +96,7 @@ private:
     Vec3 m_cameraAt{0};
     double m_nextMotionShot = 0;
     int m_motionFrames = 0;
+    Overhangs m_overhangs;
 };
 
 } // namespace Zorvik

@@ -49,6 +49,8 @@ struct Piece {
     /// What it paints, in drawing order, the faint left out.
     std::vector<PaintedGraphic> graphics;
     Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    /// What it would paint where it stands, before it makes way; empty if it never does.
+    Rect place{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
 };
 
 /// Something that a player must be able to see whole.
@@ -107,6 +109,12 @@ bool AreOver(const Rect& a, const Rect& b) {
     return AreOver(CornersOf(a), CornersOf(b));
 }
 
+/// How far an area reaches out of a frame on the side where it does most; 0 if it is inside.
+float Overhang(const Rect& area, const Rect& frame) {
+    const Vec2 out = glm::max(glm::max(frame.min - area.min, area.max - frame.max), Vec2(0));
+    return std::max(out.x, out.y);
+}
+
 /// Whether an area reaches out of another by more than the slack.
 bool IsCutBy(const Rect& area, const Rect& frame) {
     return glm::any(glm::lessThan(area.min, frame.min - kSlack)) ||
@@ -155,7 +163,17 @@ bool IsHand(const Graphic& graphic) {
 
 class Audit {
 public:
-    explicit Audit(bool isInMotion) : m_isInMotion(isInMotion) {}
+    Audit(bool isInMotion, const Overhangs* before) : m_isInMotion(isInMotion), m_before(before) {}
+
+    Overhangs Measure() {
+        Gather();
+        Overhangs overhangs;
+        for (const Piece& piece : m_pieces) {
+            if (piece.isWorld && piece.canvas->clearance > 1)
+                overhangs.emplace_back(piece.canvas, Overhang(piece.area, Safe()));
+        }
+        return overhangs;
+    }
 
     std::vector<std::string> Run() {
         Gather();
@@ -208,8 +226,31 @@ private:
             piece.area = Union(piece.area, graphic.area);
             piece.graphics.push_back(graphic);
         }
-        if (!piece.graphics.empty())
-            m_pieces.push_back(std::move(piece));
+        if (piece.graphics.empty())
+            return;
+        if (view && canvas.clearance > 1) {
+            painted.clear();
+            ListPainted(canvas, view, painted);
+            for (const PaintedGraphic& graphic : painted) {
+                if (typeid(*graphic.graphic) != typeid(Graphic) && graphic.alpha * graphic.graphic->color.a >= kFaint)
+                    piece.place = Union(piece.place, Intersection(graphic.area, graphic.clip));
+            }
+        }
+        m_pieces.push_back(std::move(piece));
+    }
+
+    static Rect Safe() { return SafeArea::insets->Shrink({Vec2(0), Vec2(Screen::size())}); }
+
+    /// In motion, a bubble or a label on its way out of the screen after its place, or on its way in from out of it.
+    bool IsCrossingEdge(const Piece* piece) const {
+        if (!m_isInMotion || !piece || !piece->isWorld || piece->canvas->clearance < 2)
+            return false;
+        if (IsEmpty(piece->place) || !AreOver(piece->place, Safe()))
+            return true;
+        if (!m_before)
+            return false;
+        const auto before = std::ranges::find(*m_before, piece->canvas, &std::pair<const Canvas*, float>::first);
+        return before != m_before->end() && before->second > Overhang(piece->area, Safe()) + 0.5f;
     }
 
     /// The square that marks a place to stand, by all that it paints.
@@ -313,9 +354,10 @@ private:
     }
 
     void FindCuts() {
-        const Vec2 screen(Screen::size());
-        const Rect safe = SafeArea::insets->Shrink({Vec2(0), screen});
+        const Rect safe = Safe();
         for (const Item& item : m_items) {
+            if (IsCrossingEdge(item.piece))
+                continue;
             // The ground scrolls under the edge, but a price or a name on it is read where it is drawn: cut, it
             // reads as another.
             const bool isWhole = item.kind == Kind::Bubble || (item.kind == Kind::Text && !IsInBubble(item));
@@ -349,7 +391,8 @@ private:
     /// Each item against what is drawn after it.
     void FindCovered() {
         for (const Item& item : m_items) {
-            if ((item.kind == Kind::Text && IsInBubble(item)) || IsUnderVeil(item) || !IsOnScreen(item))
+            if ((item.kind == Kind::Text && IsInBubble(item)) || IsUnderVeil(item) || !IsOnScreen(item) ||
+                IsCrossingEdge(item.piece))
                 continue;
             const auto behind = item.piece
                                     ? std::ranges::find(m_pieces, item.piece, [](const Piece& piece) { return &piece; })
@@ -359,7 +402,7 @@ private:
             for (auto front = item.piece ? std::next(behind) : behind; front != m_pieces.end(); ++front) {
                 // Arrows stand in the world, and under all of its interface.
                 if ((item.kind == Kind::Arrow && front->isWorld) || front->canvas->covers ||
-                    (IsOnGround(item) && !front->isWorld))
+                    (IsOnGround(item) && !front->isWorld) || IsCrossingEdge(&*front))
                     continue;
                 if (const std::optional<Item> over = CoverOf(item, *front)) {
                     Report("{} under {}", Describe(item), Describe(*over));
@@ -415,7 +458,7 @@ private:
         const Rect screen{Vec2(0), Vec2(Screen::size())};
         for (const Item& item : m_items) {
             const bool isRead = item.kind == Kind::Text || item.kind == Kind::Bubble;
-            if (!isRead || !IsOnGround(item) || IsUnderVeil(item) || !IsOnScreen(item))
+            if (!isRead || !IsOnGround(item) || IsUnderVeil(item) || !IsOnScreen(item) || IsCrossingEdge(item.piece))
                 continue;
             for (const Item& place : m_places) {
                 if (AreOver(item.corners, place.corners) && AreOver(Intersection(item.area, place.area), screen))
@@ -541,6 +584,7 @@ private:
     }
 
     bool m_isInMotion;
+    const Overhangs* m_before;
     std::vector<Piece> m_pieces;
     std::vector<Item> m_items;
     /// The markings of the places to stand and the piles of bills, on the ground.
@@ -550,8 +594,12 @@ private:
 
 } // namespace
 
-std::vector<std::string> AuditLayout(bool isInMotion) {
-    return Audit(isInMotion).Run();
+std::vector<std::string> AuditLayout(bool isInMotion, const Overhangs* before) {
+    return Audit(isInMotion, before).Run();
+}
+
+Overhangs MeasureOverhangs() {
+    return Audit(true, nullptr).Measure();
 }
 
 int CountGuidanceHands() {

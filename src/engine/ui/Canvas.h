@@ -66,6 +66,8 @@ private:
     /// Where its clearance has it drawn, in pixels across and up the screen, and the real time of the last look.
     mutable Vec2 m_shownShift{0};
     mutable double m_clearedAt = -1;
+    /// Where it was last drawn on the screen, in pixels.
+    mutable Rect m_shownArea{};
 };
 
 /// Lets the graphics of the canvas on the same object take pointer input. A nested canvas needs its own.

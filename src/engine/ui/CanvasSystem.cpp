@@ -62,7 +62,9 @@ constexpr float kBackdrop = 0.4f;
 constexpr float kFaint = 0.3f;
 /// Pixels that a canvas keeps between itself and another.
 constexpr float kClearanceGap = 4;
-/// How fast a canvas slides to its new place, per second; after a longer look away it is there at once.
+/// How fast a canvas slides to its new place: the way it has still to go shrinks by e in a twelfth of a second, at any
+/// frame rate, so that a slow frame shortens the slide rather than ending it; after a longer look away it is there at
+/// once.
 constexpr float kClearanceFollow = 12;
 constexpr double kClearanceMemory = 0.25;
 
@@ -105,32 +107,40 @@ Vec2 WayInto(const Rect& area, const Rect& frame) {
     return shift;
 }
 
-/// Pixels across and up that take an area on its way back inside a frame, along each axis on which the place it is on
-/// its way to lies inside.
-Vec2 WayBackInto(const Rect& shown, const Rect& meant, const Rect& frame) {
-    Vec2 shift = WayInto(shown, frame);
+/// Pixels across and up that keep an area on its way from sticking out of a frame further than it did in the picture
+/// before, along each axis on which the place it is on its way to lies inside: it glides into the screen, and never
+/// back out of it.
+Vec2 WayNoFurtherOut(const Rect& shown, const Rect& before, const Rect& meant, const Rect& frame) {
+    Vec2 shift(0);
     for (int axis = 0; axis < 2; ++axis) {
         if (meant.min[axis] < frame.min[axis] || meant.max[axis] > frame.max[axis])
-            shift[axis] = 0;
+            continue;
+        const float max = frame.max[axis] + std::max(before.max[axis] - frame.max[axis], 0.0f);
+        const float min = frame.min[axis] - std::max(frame.min[axis] - before.min[axis], 0.0f);
+        if (shown.max[axis] > max)
+            shift[axis] = max - shown.max[axis];
+        if (shown.min[axis] + shift[axis] < min)
+            shift[axis] = min - shown.min[axis];
     }
     return shift;
 }
 
-/// Whether the place where a canvas is drawn on its way is cut by the frame, if any, or lies over what was placed,
-/// where the place it is on its way to is not.
-bool IsInWay(const Rect& shown, const Rect& meant, std::span<const CanvasSystem::Cleared> placed, const Rect* frame,
+/// Whether the place where a canvas is drawn on its way lies over what was placed, where the place it is on its way to
+/// does not.
+bool IsInWay(const Rect& shown, const Rect& meant, std::span<const CanvasSystem::Cleared> placed,
              const SceneObject* own) {
-    const auto isCut = [&](const Rect& area) {
-        return frame && area.Overlaps(*frame) &&
-               (glm::any(glm::lessThan(area.min, frame->min - kClearanceGap)) ||
-                glm::any(glm::greaterThan(area.max, frame->max + kClearanceGap)));
-    };
     const auto isOver = [&](const Rect& area) {
         return std::ranges::any_of(placed, [&](const CanvasSystem::Cleared& other) {
             return !IsOwnPlate(other, own) && other.area.Overlaps(area);
         });
     };
-    return (isCut(shown) && !isCut(meant)) || (isOver(shown) && !isOver(meant));
+    return isOver(shown) && !isOver(meant);
+}
+
+/// Whether an area sticks out of a frame by more than the gap.
+bool IsCut(const Rect& area, const Rect& frame) {
+    return glm::any(glm::lessThan(area.min, frame.min - kClearanceGap)) ||
+           glm::any(glm::greaterThan(area.max, frame.max + kClearanceGap));
 }
 
 bool IsWithinHeight(const Rect& area, float up, const Rect& frame) {
@@ -281,21 +291,28 @@ void CanvasSystem::ClearWay(const View& view) {
             shift.y += up;
         }
         const double since = now - std::exchange(canvas.m_clearedAt, now);
-        const float follow = since > kClearanceMemory ? 1 : std::min(1.0f, float(since) * kClearanceFollow);
+        const float follow = since > kClearanceMemory ? 1 : 1 - std::exp(-float(since) * kClearanceFollow);
         Vec2 gliding = canvas.m_shownShift + (shift - canvas.m_shownShift) * follow;
-        // Nor does it glide past the edge of the screen while its place is inside: one pushed flush against the edge
-        // stays flush as the camera moves on, rather than trailing out of the screen by the way it has still to go.
-        if (view.isOnScreen && area.min.x <= area.max.x && canvas.clearance > 1)
-            gliding +=
-                WayBackInto({area.min + gliding, area.max + gliding}, {area.min + shift, area.max + shift}, frame);
-        // It glides only where it is clear to: out of the way, and into the screen, it goes at once.
-        const bool isInWay = area.min.x <= area.max.x && canvas.clearance > 1 &&
-                             IsInWay({area.min + gliding, area.max + gliding}, {area.min + shift, area.max + shift},
-                                     placed, view.isOnScreen ? &frame : nullptr, own);
+        const bool isPlaced = area.min.x <= area.max.x && canvas.clearance > 1;
+        const Rect meant{area.min + shift, area.max + shift};
+        // It glides into the screen and out of it as it does elsewhere, but never back out while its place is inside:
+        // one pushed flush against the edge stays flush as the camera moves on, rather than trailing out of the screen
+        // by the way it has still to go. Once its own place has left the screen it glides out after it.
+        if (view.isOnScreen && isPlaced)
+            gliding += WayNoFurtherOut({area.min + gliding, area.max + gliding},
+                                       follow < 1 ? canvas.m_shownArea : meant, meant, frame);
+        // It glides only where it is clear to: out of the way it goes at once. Across the edge of the screen, on its
+        // way in or out, it glides through what it passes, as going at once would have it pop in or out whole.
+        const Rect shown{area.min + gliding, area.max + gliding};
+        const bool isCrossingEdge = view.isOnScreen && (isOutOfScreen || IsCut(shown, frame));
+        const bool isInWay = isPlaced && !isCrossingEdge && IsInWay(shown, meant, placed, own);
         canvas.m_shownShift = isInWay ? shift : gliding;
-        if (area.min.x <= area.max.x)
-            m_cleared.push_back(
-                {{area.min + canvas.m_shownShift, area.max + canvas.m_shownShift}, group, canvas.clearance});
+        if (area.min.x <= area.max.x) {
+            const Rect drawn{area.min + canvas.m_shownShift, area.max + canvas.m_shownShift};
+            if (view.isOnScreen)
+                canvas.m_shownArea = drawn;
+            m_cleared.push_back({drawn, group, canvas.clearance});
+        }
     }
 }
 

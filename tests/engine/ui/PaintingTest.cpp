@@ -282,6 +282,45 @@ TEST_F(PaintingTest, ABubbleAtTheEdgeIsWholeInEveryPictureWhileTheCameraMoves) {
     }
 }
 
+// Once its place has left the screen it glides out after it, and back in as its place returns, rather than vanishing
+// from the edge or appearing there whole from one picture to the next.
+TEST_F(PaintingTest, ABubbleAtTheEdgeGlidesOutOfTheScreenAndBackIn) {
+    Transform& camera =
+        Spawn("{name: Camera, position: [0, 0, -30], components: [Camera: {background: '000000'}]}").GetTransform();
+    const Vec2 screen(Screen::size());
+    const float metres = Camera::Main()->GetTransform().Position().z;
+    Spawn(fmt::format("{{position: [{}, 0, 0], scale: 0.01, rect: {{size: 200}}, components: [Canvas: {{mode: World, "
+                      "alwaysOnTop: true, clearance: 2}}, Image: {{color: FF0000}}]}}",
+                      Camera::Main()->ScreenToWorldPoint(Vec3(screen.x, screen.y / 2, -metres)).x));
+    const auto redAcross = [&] {
+        const Bitmap frame = Rendering::CaptureFrame();
+        int red = 0;
+        for (int x = 0; x < frame.width; ++x)
+            red += Vec3(frame.At(x, frame.height / 2)) == Vec3(255, 0, 0);
+        return red;
+    };
+    const int whole = redAcross();
+    ASSERT_GT(whole, 20);
+    // Its place is half out: it leaves the screen wholly after as many pixels as the bubble is wide, and is far out
+    // after three times as many.
+    const float metresPerPixel = Camera::Main()->view().MetresPerPixel(Vec3(0));
+    const int frames = 3 * whole / 8;
+    for (const float pixels : {8.0f, -8.0f}) {
+        int before = redAcross();
+        int partly = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            camera.SetPosition(camera.Position() - Vec3(pixels * metresPerPixel, 0, 0));
+            Step();
+            const int red = redAcross();
+            EXPECT_LE(std::abs(red - before), whole / 2) << pixels << " pixels a frame, frame " << frame;
+            partly += red > 1 && red < whole - 1;
+            before = red;
+        }
+        EXPECT_NEAR(before, pixels > 0 ? 0 : whole, 1) << pixels << " pixels a frame";
+        EXPECT_GE(partly, 3) << pixels << " pixels a frame";
+    }
+}
+
 // A counter's text runs out of its short rectangle, and the bubble is kept in the screen by the text, not by the
 // rectangle.
 TEST_F(PaintingTest, ABubbleSlidesIntoTheScreenByAllThatItPaints) {
