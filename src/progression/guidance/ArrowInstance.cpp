@@ -93,19 +93,27 @@ void ArrowInstance::ShowArrows(bool showsTargetArrow, bool showsSourceArrow) {
         m_aroundPlayerArrow->Show(showsSourceArrow, m_showDuration);
 }
 
-bool ArrowInstance::TestOffScreen() const {
+bool ArrowInstance::TestOffScreen() {
     const Vec2 screen(Screen::size());
     const Vec2 border = m_offfscreenBorderSize * Vec2(1, screen.y / screen.x);
     onBorderComputed(screen - border);
     const Camera& camera = *Camera::Main();
     const Vec2 point(camera.WorldToScreenPoint(m_targetTransform->Position() + m_targetOffset));
+    // How far it moves on the screen while an arrow shrinks away, at the pace of the last frame.
+    const float frame = Time::RealDelta();
+    const Vec2 ahead = m_lastPoint && frame > 0 ? (point - *m_lastPoint) * (m_showDuration / frame) : Vec2(0);
+    m_lastPoint = point;
     if (glm::any(glm::greaterThanEqual(glm::abs(2.0f * point - screen), screen - border)))
         return true;
     // What the interface hides is no more in view than what lies past the edge, and neither is an arrow that it would
-    // cut, such as one squeezed between the mission card and a counter.
+    // cut, such as one squeezed between the mission card and a counter. In motion, so is one that would reach the
+    // interface before it has shrunk away: it would slide under the card as it shrinks.
+    const auto swept = [ahead](const Rect& area) {
+        return Rect{glm::min(area.min, area.min + ahead), glm::max(area.max, area.max + ahead)};
+    };
     const std::optional<Rect> drawn =
         m_pointingDownArrow ? m_pointingDownArrow->AreaOnScreen(camera.view()) : std::nullopt;
-    return ViewCover::Hides({point, point}) || (drawn && ViewCover::Hides(*drawn));
+    return ViewCover::Hides(swept({point, point})) || (drawn && ViewCover::Hides(swept(*drawn)));
 }
 
 } // namespace Zorvik

@@ -32,7 +32,7 @@ private:
     void Init();
     void SetOffsets();
     void ShowArrows(bool showsTargetArrow, bool showsSourceArrow);
-    bool TestOffScreen() const;
+    bool TestOffScreen();
 
     Ref<AroundPlayerArrow> m_aroundPlayerArrowPrefab;
     Ref<PointingDownArrow> m_pointingDownArrowPrefab;
@@ -51,6 +51,8 @@ private:
     /// In pixels; the height is scaled by the screen's aspect.
     Vec2 m_offfscreenBorderSize;
     bool m_isOffScreen = false;
+    /// Where the target was on the screen at the last test, in pixels.
+    std::optional<Vec2> m_lastPoint;
 };
 
 } // namespace Zorvik

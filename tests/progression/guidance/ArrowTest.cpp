@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/View.h"
 #include "progression/guidance/ArrowInstance.h"
 #include "support/WorldTest.h"
 #include "ui/widgets/ViewCover.h"
@@ -59,6 +61,50 @@ TEST_P(MissionArrow, ATargetUnderTheInterfaceIsOffScreenAndTheArrowAtTheFarmerPo
         EXPECT_EQ(arrow.IsOffScreen(), isHidden) << where;
         EXPECT_EQ(scaleOf("SourceArrow") > 0, isHidden) << where;
         EXPECT_EQ(scaleOf("TargetArrow") > 0, !isHidden) << where;
+    }
+}
+
+// The view follows a running farmer: an arrow that glides toward the card shrinks away in time, rather than slide
+// under it while it shrinks, and comes back once it is clear of the card again.
+TEST_P(MissionArrow, AnArrowGlidingTowardTheCardIsGoneBeforeItReachesIt) {
+    const Rect card = AreaOf("MissionCard");
+    const Vec2 screen(Screen::size());
+    const ArrowInstance& arrow = *World::Get().FindFirst<ArrowInstance>();
+    const SpriteRenderer& picture = *FindObject("TargetArrow").GetComponentInChildren<SpriteRenderer>();
+    // Where the picture is drawn as it stands, at its present size.
+    const auto drawn = [&] {
+        const View view = Camera::Main()->view();
+        const Vec2 half = picture.HalfSize();
+        Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+            const Vec3 point =
+                picture.GetTransform().Position() + view.right * half.x * corner.x + view.up * half.y * corner.y;
+            area = {glm::min(area.min, *view.PixelOf(point)), glm::max(area.max, *view.PixelOf(point))};
+        }
+        return area;
+    };
+    for (const float screensPerSecond : {0.3f, 0.6f, 1.2f}) {
+        Vec2 pixel(card.Center().x, screen.y * 0.4f);
+        PutArrowAt(pixel);
+        StepSeconds(1);
+        ASSERT_FALSE(arrow.IsOffScreen());
+        float deepest = 0;
+        while (pixel.y < card.max.y) {
+            pixel.y += screen.y * screensPerSecond * Time::RealDelta();
+            PutArrowAt(pixel);
+            Step();
+            if (picture.HalfSize().y > 0)
+                deepest = std::max(deepest, drawn().max.y - card.min.y);
+        }
+        EXPECT_LE(deepest, 0) << "pixels under the card, at " << screensPerSecond << " screens a second";
+        while (pixel.y > screen.y * 0.4f) {
+            pixel.y -= screen.y * screensPerSecond * Time::RealDelta();
+            PutArrowAt(pixel);
+            Step();
+        }
+        StepSeconds(0.5);
+        EXPECT_FALSE(arrow.IsOffScreen());
+        EXPECT_GT(picture.HalfSize().y, 0) << "back in the open";
     }
 }
 
