@@ -2,6 +2,7 @@
 
 #include "engine/Essentials.h"
 #include "stations/common/StationEffects.h"
+#include "world/missions/MissionTarget.h"
 
 namespace Zorvik {
 namespace {
@@ -17,6 +18,7 @@ constexpr float kOutwardTurnRate = 10;
 void DockBoat::Describe(Fields& fields) {
     fields.Required("m_fishingTRS", m_fishingTRS);
     fields("m_boatParticles", m_boatParticles);
+    fields("m_catchTarget", m_catchTarget);
 }
 
 void DockBoat::Init(float fishingDuration) {

@@ -5,6 +5,7 @@
 
 namespace Zorvik {
 
+class MissionTarget;
 class ParticleSystem;
 
 /// Sails from its berth to its fishing point, and back.
@@ -16,6 +17,8 @@ public:
     void Init(float fishingDuration);
     void GoFish(float startDelay, const Callback<>& onFishingDone);
     bool IsAvailable() const { return m_isAvailable; }
+    /// Where missions look for what it brings back; the dock switches it on while it is awaited. May be absent.
+    const Ref<MissionTarget>& CatchTarget() const { return m_catchTarget; }
 
 private:
     Routine Trip(float startDelay, Callback<> onFishingDone);
@@ -24,6 +27,7 @@ private:
 
     Ref<Transform> m_fishingTRS;
     std::vector<Ref<ParticleSystem>> m_boatParticles;
+    Ref<MissionTarget> m_catchTarget;
 
     /// The bobbing during a trip.
     Tween m_boatXRotationSequence;

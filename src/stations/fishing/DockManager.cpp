@@ -50,6 +50,7 @@ void DockManager::OnCreate() {
     m_swordFishSlotManager->onCurrencyTakeFromSlot.Add(this, &DockManager::OnSwordFishSlotManagerChanged);
     m_slotManagerMaxRtv->SetVisible(false, 0.0f);
     m_fishWanted = std::make_shared<CurrencyTable>(CurrencyTable{{CurrencyType::Fish, 1}});
+    m_catchAwaited = std::make_shared<CurrencyTable>(CurrencyTable{{CurrencyType::Swordfish, 1}});
 }
 
 void DockManager::OnEnable() {
@@ -132,13 +133,23 @@ void DockManager::OnUpdate() {
 }
 
 void DockManager::ShowWhatIsWanted() {
-    const bool isAnyOut = std::ranges::any_of(m_boats, [](const Ref<DockBoat>& boat) {
+    const auto isOut = [](const Ref<DockBoat>& boat) {
         return boat->GetObject().IsActiveInHierarchy() && !boat->IsAvailable();
-    });
-    const bool isWanting = !isAnyOut && m_swordFishSlotManager->IsEmpty() && LacksFish();
-    if (!m_outputTarget || isWanting == std::exchange(m_isShowingWant, isWanting))
-        return;
-    m_outputTarget->SetCurrencyNeed(isWanting ? m_fishWanted : nullptr);
+    };
+    const bool isAnyOut = std::ranges::any_of(m_boats, isOut);
+    const bool isEmpty = m_swordFishSlotManager->IsEmpty();
+    // With nothing on the shelf, the swordfish to come are out at sea, in sight or not.
+    const bool isAwaited = isAnyOut && isEmpty;
+    for (const Ref<DockBoat>& boat : m_boats) {
+        const Ref<MissionTarget>& catchTarget = boat->CatchTarget();
+        if (const bool isBringing = isAwaited && isOut(boat); catchTarget && catchTarget->IsEnabled() != isBringing)
+            catchTarget->SetEnabled(isBringing);
+    }
+    const SharedCosts& wanted = isAwaited                             ? m_catchAwaited
+                                : !isAnyOut && isEmpty && LacksFish() ? m_fishWanted
+                                                                      : nullptr;
+    if (m_outputTarget)
+        m_outputTarget->SetCurrencyNeed(wanted);
 }
 
 void DockManager::SendOut(const Ref<DockBoat>& boat) {

@@ -55,7 +55,9 @@ private:
     void SendOut(const Ref<DockBoat>& boat);
     Routine Unload(Ref<Transform> start);
     void OnSwordFishSlotManagerChanged(CurrencyType);
-    /// While no boat is out and no swordfish waits, the swordfish's target asks for the fish that are short.
+    /// While no boat is out and no swordfish waits, the swordfish's target asks for the fish that are short. While
+    /// boats are out and no swordfish waits, it asks for swordfish, and the boats that bring them are where they come
+    /// from.
     void ShowWhatIsWanted();
 
     std::vector<Ref<DockBoat>> m_boats;
@@ -69,7 +71,7 @@ private:
     Ref<SoundInfo> m_departureSound;
     Ref<MissionTarget> m_outputTarget;
     SharedCosts m_fishWanted;
-    bool m_isShowingWant = false;
+    SharedCosts m_catchAwaited;
 
     std::optional<Zorvik::StructureUpgrade> m_docksUpgrades;
     Tween m_entrance;

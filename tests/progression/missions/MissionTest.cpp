@@ -1,8 +1,13 @@
+#include "core/utility/VectorExtensions.h"
 #include "progression/guidance/ArrowInstance.h"
+#include "progression/guidance/IndicatorArrows.h"
 #include "progression/guidance/TaskManager.h"
 #include "progression/missions/MainQuestManager.h"
 #include "progression/missions/MissionLibrairy.h"
+#include "stations/fishing/DockBoat.h"
+#include "stations/fishing/DockManager.h"
 #include "support/WorldTest.h"
+#include "world/handover/SlotInteractables.h"
 #include "world/missions/MissionTarget.h"
 
 namespace Zorvik {
@@ -148,6 +153,32 @@ TEST_F(MissionTest, GuidanceFollowsTheNearestTargetAndWhatItNeeds) {
     EXPECT_FALSE(Quest().CurrentTarget());
     FindObject("Near").SetActive(true);
     EXPECT_EQ(Quest().CurrentTarget()->Name(), "Near");
+}
+
+TEST_F(MissionTest, WhileTheBoatIsOutTheArrowFollowsItHomeAndThenPointsAtItsCatch) {
+    BootWith(Chore("get", "good: Swordfish, amount: 3"), "- {base: stations/dock, position: [0, 0, 6], active: false}");
+    DockManager& dock = *Find<DockManager>();
+    dock.SetObjectActive(true);
+    dock.Build();
+    StepSeconds(1.6);
+    const auto isArrowOver = [this](const Component& place) {
+        const Ref<PointingDownArrow> arrow = Find<PointingDownArrow>();
+        return arrow && glm::length(Flatten(arrow->GetTransform().Position() - place.GetTransform().Position())) < 1;
+    };
+    const TakeCurrencyFromSlotInteractable& catchShelf = *dock.takeCurrencyFromSlotInteractable;
+
+    Give(Player(), CurrencyType::Fish, 3);
+    WalkTo(dock.putCurrencyInSlotInteractable);
+    ASSERT_TRUE(StepUntil([&] { return !dock.GetAvaibleBoat(); }, 3));
+    const Ref<DockBoat> boat = Find<DockBoat>();
+    ASSERT_FALSE(boat->IsAvailable());
+    for (int look = 0; look < 3; ++look) {
+        StepSeconds(3);
+        EXPECT_TRUE(isArrowOver(*boat)) << "at " << boat->GetTransform().Position().z;
+    }
+    ASSERT_TRUE(StepUntil([&] { return boat->IsAvailable(); }, 10));
+    StepSeconds(0.5);
+    EXPECT_TRUE(isArrowOver(catchShelf));
 }
 
 TEST_F(MissionTest, TwoQuickStartsLeaveOneQuestRunning) {
