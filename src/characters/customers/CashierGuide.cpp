@@ -17,12 +17,16 @@ void CashierGuide::Describe(Fields& fields) {
 }
 
 void CashierGuide::OnUpdate() {
-    const bool hasSale = !m_line->sellingPoint()->cashierZone()->HasHelper() && HasSaleToMake();
+    const SellingPoint& counter = *m_line->sellingPoint();
+    const bool isSelling = HasSaleToMake();
+    const bool hasHelper = counter.cashierZone()->HasHelper();
+    const bool hasSale = !hasHelper && isSelling;
     const CurrencyType lacking = hasSale ? CurrencyType::Unknown : LackingGood();
     if (lacking != std::exchange(m_asksFor, lacking))
         m_target->SetCurrencyNeed(
             lacking == CurrencyType::Unknown ? nullptr : std::make_shared<CurrencyTable>(CurrencyTable{{lacking, 1}}));
     m_target->SetEnabled(hasSale || lacking != CurrencyType::Unknown);
+    counter.moneyStack()->SetBillsComing(hasHelper && isSelling && !AreBillsLyingElsewhere());
 }
 
 namespace {
@@ -44,6 +48,19 @@ bool CashierGuide::HasSaleToMake() const {
         // Between two orders any stock will do, or the arrow would swing away after each customer.
         return customer->IsWaitingForTrade() ? stock.CanCompleteTrade(customer->CurrentTrade()) : !stock.IsEmpty();
     });
+}
+
+bool CashierGuide::AreBillsLyingElsewhere() const {
+    const Ref<MoneyStackInteractable> own = m_line->sellingPoint()->moneyStack();
+    const CurrencyContext money(CurrencyType::AnyMoney);
+    const auto isLying = [&](const MissionTarget& target) {
+        if (!money.IsContextMatching(target.context))
+            return false;
+        const Ref<MoneyStackInteractable> pile = target.GetComponentInParent<MoneyStackInteractable>();
+        return pile && pile != own && pile->Worth() > 0;
+    };
+    return bool(
+        MissionManager::Instance()->GetNearestMissionTarget(VerbType::Get, ContextType::Currency, isLying, Vec3(0)));
 }
 
 CurrencyType CashierGuide::LackingGood() const {

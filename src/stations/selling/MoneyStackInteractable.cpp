@@ -70,8 +70,20 @@ void MoneyStackInteractable::AddObject() {
     }
     Transform& bill = LayBill(GetTransform().Rotation());
     Tween::Scale(bill, bill.LocalScale(), kGrowDuration).From(Vec3(0)).SetEase(Ease::OutBack);
-    m_missionTarget->SetObjectActive(true);
-    m_missionTarget->SetEnabled(true);
+    ShowTarget();
+}
+
+void MoneyStackInteractable::SetBillsComing(bool areComing) {
+    m_areBillsComing = areComing;
+    ShowTarget();
+}
+
+void MoneyStackInteractable::ShowTarget() {
+    const bool isOn = m_billCount() > 0 || m_areBillsComing;
+    if (isOn)
+        m_missionTarget->SetObjectActive(true);
+    if (m_missionTarget->IsEnabled() != isOn)
+        m_missionTarget->SetEnabled(isOn);
 }
 
 Transform& MoneyStackInteractable::LayBill(Quat rotation) {
@@ -111,7 +123,7 @@ void MoneyStackInteractable::CollectStack(Entity& entity) {
     if (const int unseen = std::exchange(m_overCreatedBillsAmount, 0))
         entity.inventory()->AddCurrency(Currency::CurrentWorldMoney(), unseen);
     onCollect.Invoke();
-    m_missionTarget->SetEnabled(false);
+    ShowTarget();
 }
 
 void MoneyStackInteractable::FlyBill(Entity& entity, int worth) {

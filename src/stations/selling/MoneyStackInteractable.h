@@ -25,6 +25,8 @@ public:
     void CreateObjects(int amount);
     /// What a collection would bring.
     int Worth() const { return m_billCount() + m_overCreatedBillsAmount; }
+    /// Bills are on their way to it from a sale: its target stays on while it is empty, to show where they will land.
+    void SetBillsComing(bool areComing);
 
     void Interact(InteractData& data) override { CollectStack(*data.entity); }
     bool InteractPredicate(Entity&) override { return true; }
@@ -52,6 +54,8 @@ private:
     void ClearBills(float duration);
     void FlyBill(Entity& entity, int worth);
     void RecordCollected() const;
+    /// On while bills lie here or are coming.
+    void ShowTarget();
 
     Ref<Transform> m_billsContainer;
     Ref<SceneObject> m_billTemplate;
@@ -70,6 +74,7 @@ private:
     int m_debugAmountToAdd = 1;
     Ref<MissionTarget> m_missionTarget;
     int m_overCreatedBillsAmount = 0;
+    bool m_areBillsComing = false;
 };
 
 } // namespace Zorvik

@@ -9,6 +9,8 @@
 #include "stations/animals/Paddocks.h"
 #include "stations/fields/FieldsManager.h"
 #include "stations/fields/SeedGeneratorInteractable.h"
+#include "stations/selling/CashierPointInteractable.h"
+#include "stations/selling/MoneyStackInteractable.h"
 #include "stations/selling/SellingPoint.h"
 #include "stations/selling/SellingPointInteractable.h"
 #include "support/WorldTest.h"
@@ -159,6 +161,24 @@ TEST_F(MissionLead, CustomersWhoWaitInVainLeadToWhereTheirGoodComesFromAndThenTo
     Give(Player(), CurrencyType::Wheat, 2);
     StepSeconds(0.5);
     EXPECT_TRUE(IsOver(TargetIn(stall->dropZone()->GetObject(), VerbType::Spend)));
+}
+
+TEST_F(MissionLead, WhileTheCashierSellsAndNoBillsLieTheArrowWaitsOverThePileWhereTheyWillLand) {
+    StartAt("Save up for hens");
+    const Ref<SellingPoint> stall = World::Get().FindFirst<SellingPoint>();
+    const MoneyStackInteractable& pile = *stall->moneyStack();
+    ASSERT_TRUE(StepUntil([&] { return stall->cashierZone()->HasHelper(); }, 30));
+    Give(Player(), CurrencyType::Wheat, 8);
+    Teleport(Player(), stall->dropZone()->GetTransform().Position());
+    ASSERT_TRUE(StepUntil([&] { return pile.Worth() > 0; }, 60));
+
+    // The first sale's bills are picked up; the next are on their way.
+    Teleport(Player(), pile.GetTransform().Position());
+    ASSERT_TRUE(StepUntil([&] { return pile.Worth() == 0; }, 5));
+    Teleport(Player(), Vec3(0, 0, -10));
+    StepSeconds(0.5);
+    ASSERT_FALSE(stall->dropZone()->IsEmpty());
+    EXPECT_TRUE(IsOver(TargetIn(pile.GetObject(), VerbType::Get))) << pile.Worth() << " bills";
 }
 
 TEST_F(MissionLead, AnEmptyPenLeadsToTheHensAndTheirFoodAndThenToTheEggs) {
