@@ -29,6 +29,7 @@ constexpr float kGrainFollowRate = 3;
 constexpr float kGrainSinkDuration = 0.2f;
 constexpr uint32_t kLacksFood = 1;
 constexpr uint32_t kLacksAnimal = 2;
+constexpr uint32_t kLacksRoom = 4;
 
 } // namespace
 
@@ -332,7 +333,10 @@ void PaddockManager::ShowWhatIsLacking() {
     uint32_t outputLacks = 0;
     if (!isAnyFed && m_producedCurrencySlotManager->IsEmpty())
         outputLacks = (lacksFood ? kLacksFood : 0) | (AnimalCount() == 0 ? kLacksAnimal : 0);
-    const uint32_t feederLacks = isFeederFull && !isAnyHungry && hasRoom ? kLacksAnimal : 0;
+    // With no room for another animal, those that have eaten go on only once what they made is taken away.
+    uint32_t feederLacks = 0;
+    if (isFeederFull && !isAnyHungry)
+        feederLacks = hasRoom ? kLacksAnimal : !HasRoomForProduce() ? kLacksRoom : 0;
 
     const auto show = [this](const Ref<MissionTarget>& target, uint32_t lacks, uint32_t& shown) {
         if (!target || lacks == std::exchange(shown, lacks))
@@ -348,6 +352,8 @@ void PaddockManager::ShowWhatIsLacking() {
                 (*wanted)[m_animalType] = 1;
             if (lacks & kLacksFood)
                 (*wanted)[m_animalFoodCurrencyType] = 1;
+            if (lacks & kLacksRoom)
+                (*wanted)[structureUpgrade.outputList.at(0)] = 1;
         }
         target->SetCurrencyNeed(wanted);
     };

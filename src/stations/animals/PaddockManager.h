@@ -124,7 +124,7 @@ private:
     Routine DisplayGrain();
     /// While nothing lies on the pallet and no animal is on its way to lay, the produce's target asks for what is
     /// missing: animals, or a meal for them. While the feeder takes no more and every animal has eaten, the feeder's
-    /// target asks for one more animal, if there is room for it.
+    /// target asks for one more animal, if there is room for it, or else, while the pallet is full, for what they make.
     void ShowWhatIsLacking();
 
     Ref<CurrencyStockerInteractable> m_feederCurrencyStocker;
@@ -149,11 +149,11 @@ private:
     Ref<ARectTransformVisibility> m_slotManagerMaxRtv;
     Ref<MissionTarget> m_outputTarget;
     Ref<MissionTarget> m_feederTarget;
-    /// What each target asks for, as last shown: one bit for the food, one for the animal.
+    /// What each target asks for, as last shown: one bit for the food, one for the animal, one for room on the pallet.
     uint32_t m_outputLacks = 0;
     uint32_t m_feederLacks = 0;
     /// The tables that they show, by those bits.
-    std::array<SharedCosts, 4> m_wants;
+    std::array<SharedCosts, 8> m_wants;
 
     int m_baseMaxAmountOfAnimalAuthorized = 0;
     /// Food units that one carried item gives.

@@ -18,6 +18,8 @@
 #include "world/interaction/InteractionZone.h"
 #include "world/interaction/TimeInteractionZone.h"
 #include "world/missions/MissionTarget.h"
+#include "world/slots/CurrencySlotManager.h"
+#include "world/stacks/Items.h"
 #include "world/stacks/StackEM.h"
 
 namespace Zorvik {
@@ -228,6 +230,40 @@ TEST_F(MissionLead, AFullTroughLeadsToAHenThatWillEatFromItAndOnToTheGate) {
     // Once the hen is in, the trough takes wheat again as soon as she has eaten.
     LeadTheHenIn(*pen);
     EXPECT_TRUE(IsOver(TargetIn(pen->GetObject(), VerbType::Spend, CurrencyType::Wheat)));
+}
+
+TEST_F(MissionLead, AFullTroughInAFullPenWhosePalletIsFullLeadsToTheEggs) {
+    Own("m_001_ChickenHouse");
+    StartAt("Feed the hens");
+    const Ref<ChickenPaddockManager> pen = World::Get().FindFirst<ChickenPaddockManager>();
+    const CurrencyStockerInteractable& trough = *pen->FeederCurrencyStocker();
+    CurrencySlotManager& pallet = *pen->ProducedCurrencySlotManager();
+    while (pallet.HasEmptySlot())
+        pallet.FillEmptySlot(SpawnItem(CurrencyType::Egg, pallet.GetTransform().Position()));
+    // The hen house holds three at its first level.
+    const Vec3 gate = pen->GetObject().Find("Entrance")->GetTransform().Position();
+    for (int count = 0; count < 3; ++count) {
+        Give(Player(), CurrencyType::Chicken, 1);
+        Teleport(Player(), gate);
+        ASSERT_TRUE(StepUntil([&] { return pen->AnimalCount() > count; }, 5));
+        Teleport(Player(), Vec3(0, 0, -20));
+    }
+    // A helper fills the trough until every hen has eaten and it takes no more.
+    Entity& helper = PlaceWalker(trough.GetTransform().Position());
+    const auto isSated = [&] {
+        return trough.GetAmountOfCurrencyInStock(CurrencyType::Wheat) >= trough.MaxStockAmount() &&
+               std::ranges::all_of(World::Get().FindAll<AnimalInPaddockEM>(), [&](const Ref<AnimalInPaddockEM>& hen) {
+                   return hen->LinkedPaddock() != pen || hen->HasMeal();
+               });
+    };
+    for (int load = 0; load < 20 && !isSated(); ++load) {
+        Give(helper, CurrencyType::Wheat, 1);
+        ASSERT_TRUE(StepUntil([&] { return helper.Stack()->Items().empty() || isSated(); }, 10));
+    }
+    ASSERT_TRUE(isSated());
+    Teleport(helper, Vec3(0, 0, -20));
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsOver(TargetIn(pen->GetObject(), VerbType::Get, CurrencyType::Egg)));
 }
 
 } // namespace
