@@ -3,6 +3,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "stations/selling/MoneyStackInteractable.h"
 #include "support/WorldTest.h"
 
 namespace Zorvik {
@@ -179,6 +180,25 @@ TEST_F(LayoutAudit, APlatesNameKeepsOffAPileOfBillsAndAnotherPlacesMarking) {
         EXPECT_THAT(Faults(), testing::IsEmpty());
         FindObject(place).GetTransform().SetPosition(away);
     }
+}
+
+// A pile with no bills on it is bare ground: a plate's name lies over it as it did before the pile was there, until
+// bills are laid on it.
+TEST_F(LayoutAudit, APlatesNameSlidesOffAPileOnlyWhileBillsLieOnIt) {
+    BootWorld(MillAndItsPlateAt({2.5f, 0, 3}) + R"(
+- {name: Pile, base: stations/bill_pile, position: [-4, 0, -4]})");
+    EXPECT_THAT(Faults(), testing::IsEmpty());
+    const Canvas& name = *FindObject("Plate").FindDescendant("Ribbon")->GetComponent<Canvas>();
+    const Vec2 alone = name.ShownShift();
+    FindObject("Pile").GetTransform().SetPosition(name.GetTransform().Position() * Vec3(1, 0, 1) -
+                                                  Vec3(0.33f, 0, 0.57f));
+    EXPECT_THAT(Faults(), testing::IsEmpty());
+    EXPECT_EQ(name.ShownShift(), alone);
+
+    for (int bill = 0; bill < 12; ++bill)
+        FindObject("Pile").GetComponent<MoneyStackInteractable>()->AddObject();
+    EXPECT_THAT(Faults(), testing::IsEmpty());
+    EXPECT_NE(name.ShownShift(), alone);
 }
 
 } // namespace

@@ -25,6 +25,7 @@ void MoneyStackInteractable::Describe(Fields& fields) {
     AInteractable::Describe(fields);
     fields.Required("m_billsContainer", m_billsContainer);
     fields.Required("m_billTemplate", m_billTemplate);
+    fields("m_lot", m_lot);
     fields("m_isOneTimeUse", m_isOneTimeUse);
     fields("m_key", m_key);
     fields("m_amountToSpawnOnStart", m_amountToSpawnOnStart);
@@ -61,6 +62,7 @@ void MoneyStackInteractable::OnStart() {
     m_interactionZone->Init(*this);
     for (int i = 0; i < m_amountToSpawnOnStart; ++i)
         AddObject();
+    MarkLot();
 }
 
 void MoneyStackInteractable::AddObject() {
@@ -90,7 +92,10 @@ Transform& MoneyStackInteractable::LayBill(Quat rotation) {
     const int index = m_billCount();
     const Vec3 cell(index % width, index / (width * depth), index / width % depth);
     const Vec3 position = GetTransform().Position() + rotation * (cell * Vec3(spacingX, spacingY, spacingZ));
-    return m_billStack.emplace_back(Instantiate(m_billTemplate, position, rotation, m_billsContainer))->GetTransform();
+    Transform& bill =
+        m_billStack.emplace_back(Instantiate(m_billTemplate, position, rotation, m_billsContainer))->GetTransform();
+    MarkLot();
+    return bill;
 }
 
 void MoneyStackInteractable::CreateObjects(int amount) {
@@ -107,6 +112,12 @@ void MoneyStackInteractable::ClearBills(float duration) {
         bill.Destroy(float(i) * duration / float(count));
     }
     m_billStack.clear();
+    MarkLot();
+}
+
+void MoneyStackInteractable::MarkLot() const {
+    if (m_lot)
+        m_lot->SetActive(!m_billStack.empty());
 }
 
 void MoneyStackInteractable::CollectStack(Entity& entity) {

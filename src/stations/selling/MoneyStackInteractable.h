@@ -52,12 +52,16 @@ private:
     /// Puts a bill in the next cell of a grid that is turned that way.
     Transform& LayBill(Quat rotation);
     void ClearBills(float duration);
+    /// Marks the ground for a plate's price and name to keep off while bills lie there, and only then.
+    void MarkLot() const;
     void FlyBill(Entity& entity, int worth);
     void RecordCollected() const;
     /// On while bills lie here or are coming.
     void ShowTarget();
 
     Ref<Transform> m_billsContainer;
+    /// Where the bills lie, as a price or a name on the ground sees it.
+    Ref<SceneObject> m_lot;
     Ref<SceneObject> m_billTemplate;
     /// Whether it stays away in later runs, once collected.
     bool m_isOneTimeUse = false;
