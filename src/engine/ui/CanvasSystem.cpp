@@ -62,9 +62,7 @@ constexpr float kBackdrop = 0.4f;
 constexpr float kFaint = 0.3f;
 /// Pixels that a canvas keeps between itself and another.
 constexpr float kClearanceGap = 4;
-/// How fast a canvas slides to its new place: the way it has still to go shrinks by e in a twelfth of a second, at any
-/// frame rate, so that a slow frame shortens the slide rather than ending it; after a longer look away it is there at
-/// once.
+/// How fast a canvas slides to its new place, per second; after a longer look away it is there at once.
 constexpr float kClearanceFollow = 12;
 constexpr double kClearanceMemory = 0.25;
 
@@ -291,7 +289,7 @@ void CanvasSystem::ClearWay(const View& view) {
             shift.y += up;
         }
         const double since = now - std::exchange(canvas.m_clearedAt, now);
-        const float follow = since > kClearanceMemory ? 1 : 1 - std::exp(-float(since) * kClearanceFollow);
+        const float follow = since > kClearanceMemory ? 1 : std::min(1.0f, float(since) * kClearanceFollow);
         Vec2 gliding = canvas.m_shownShift + (shift - canvas.m_shownShift) * follow;
         const bool isPlaced = area.min.x <= area.max.x && canvas.clearance > 1;
         const Rect meant{area.min + shift, area.max + shift};
