@@ -22,7 +22,10 @@
 #include "progression/guidance/IndicatorArrows.h"
 #include "progression/guidance/LineMarkers.h"
 #include "progression/guidance/TaskManager.h"
+#include "stations/animals/AnimalInPaddockEM.h"
+#include "stations/animals/PaddockManager.h"
 #include "ui/buttons/ZorvikButton.h"
+#include "ui/widgets/RawImgScroll.h"
 #include "world/entities/Entity.h"
 #include "world/interaction/InteractionCircularFill.h"
 #include "world/map/Map.h"
@@ -180,6 +183,24 @@ std::vector<std::pair<Ref<Graphic>, float>> DrawnParts(const SceneObject& object
             parts.emplace_back(graphic, area);
     }
     return parts;
+}
+
+/// How full the gauges that an object draws are, added up. A gauge is a picture drawn in part, cut by its fill amount,
+/// or for a round end, by where its rectangle ends across the bar; a full one stands for any other picture, unless its
+/// stripes run to show it at work.
+float GaugesOn(const SceneObject& object) {
+    float filled = 0;
+    for (const auto& [part, area] : DrawnParts(object)) {
+        const Image* image = dynamic_cast<const Image*>(&*part);
+        const RectTransform& rect = part->GetRect();
+        if (image && image->fillAmount < 1)
+            filled += image->fillAmount;
+        else if (image && rect.AnchorMin().x == 0 && rect.AnchorMax().x < 1)
+            filled += rect.AnchorMax().x;
+        else if (const Ref<RawImgScroll> stripes = part->GetComponent<RawImgScroll>(); stripes && stripes->IsEnabled())
+            filled += 1;
+    }
+    return filled;
 }
 
 /// Whether the pixel of a drawn part can be seen, or something in front hides it there.
@@ -559,11 +580,13 @@ float GaugesShownAt(const Marking& marking) {
         station = station->Parent();
     if (!station->Parent() || !station->Parent()->Parent())
         return 0;
-    // A gauge is a picture drawn in part; a full one stands for any other picture.
-    float filled = 0;
-    for (const auto& [part, area] : DrawnParts(*station)) {
-        if (const Image* image = dynamic_cast<const Image*>(&*part); image && image->fillAmount < 1)
-            filled += image->fillAmount;
+    float filled = GaugesOn(*station);
+    // A pen is at work while the gauges over the animals in it fill.
+    if (const Ref<PaddockManager> pen = station->GetComponent<PaddockManager>()) {
+        for (const Ref<AnimalInPaddockEM>& animal : Survey::All<AnimalInPaddockEM>()) {
+            if (animal->LinkedPaddock() == pen)
+                filled += GaugesOn(animal->GetObject());
+        }
     }
     return filled;
 }

@@ -75,7 +75,7 @@ bool IsProgressShown();
 /// own ways have it.
 std::unique_ptr<NavigationMesh> GroundAsSeen(NavigationSurface& surface);
 /// How full the gauges drawn at the station that a marking belongs to are, added up: a machine or a pen at work
-/// fills one.
+/// fills one, over itself or over the animals that it keeps.
 float GaugesShownAt(const Marking& marking);
 
 } // namespace Eyes

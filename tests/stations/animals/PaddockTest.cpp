@@ -3,6 +3,7 @@
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ModelRenderer.h"
+#include "playtest/Eyes.h"
 #include "progression/worlds/GameManager.h"
 #include "stations/animals/AnimalInPaddockEM.h"
 #include "stations/animals/BirdCurrencyModels.h"
@@ -12,6 +13,7 @@
 #include "stations/animals/RockingChair.h"
 #include "support/StationTest.h"
 #include "ui/bubbles/WorldMessageDisplay.h"
+#include "ui/visibility/ARectTransformVisibility.h"
 #include "world/handover/CurrencyStockerInteractable.h"
 #include "world/interaction/InteractableManager.h"
 #include "world/slots/CurrencySlotManager.h"
@@ -148,6 +150,29 @@ TEST_P(Birds, AreChasedCarriedHomeFedAndReplacedWhenTheirLifeEnds) {
     EXPECT_EQ(Balance(m_kind.produce), 4u);
     EXPECT_EQ(Paddock().CurrentAmountOfSeedsDisplayed(), 0);
     EXPECT_EQ(All<CatchBehaviorEM>().size(), 2u);
+}
+
+TEST_F(Animals, DucksAtWorkAreSeenByTheGaugesOverThemFromTheEmptyPallet) {
+    BootFarm(kDucks);
+    Buy();
+    Deliver(2);
+    const Eyes::Marking pallet = Eyes::MarkingOf(Paddock().GetObject().Find("Output")->GetTransform());
+    ASSERT_FALSE(pallet.empty());
+    StepSeconds(2);
+    EXPECT_EQ(Eyes::GaugesShownAt(pallet), 0) << "hungry, they make nothing";
+
+    Feed(4);
+    Teleport(Player(), kFarAway);
+    const auto isFed = [&](const Ref<AnimalInPaddockEM>& duck) {
+        return duck->LinkedPaddock() != &Paddock() || duck->HasMeal();
+    };
+    ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(All<AnimalInPaddockEM>(), isFed); }));
+    // Once the trough's own gauge has gone, those over the ducks on their nests show that the pen is at work.
+    const auto& troughGauge = *Paddock().GetObject().Find("Gauge")->GetComponentInChildren<ARectTransformVisibility>();
+    ASSERT_TRUE(StepUntil([&] { return !troughGauge.IsVisible(); }, 10));
+    StepSeconds(1);
+    EXPECT_TRUE(StepUntil([&] { return Eyes::GaugesShownAt(pallet) > 0; }, 30));
+    EXPECT_TRUE(Paddock().SlotManager()->IsEmpty());
 }
 
 TEST_F(Animals, ABirdKeepsItsPlumageFromTheMeadowToThePaddock) {
