@@ -9,6 +9,7 @@
 #include "ui/bubbles/RequirementBubble.h"
 #include "world/handover/CurrencyStockerInteractable.h"
 #include "world/interaction/InteractionZone.h"
+#include "world/missions/MissionTarget.h"
 #include "world/movement/AMovementEM.h"
 #include "world/stacks/StackEM.h"
 #include "world/visuals/ToolManagerEM.h"
@@ -30,6 +31,7 @@ void FishingPlace::Describe(Fields& fields) {
     fields.Required("m_swimmingFishPS", m_swimmingFishPS);
     fields.Required("m_fishingRodBubble", m_fishingRodBubble);
     fields.Required("m_seedsBubble", m_seedsBubble);
+    fields("m_fishTarget", m_fishTarget);
     fields.Required("m_sendSeedsFinalTRS", m_sendSeedsFinalTRS);
     fields("m_particlesSystem", m_particlesSystem);
     fields("m_baseFishSpawningRange", m_baseFishSpawningRange);
@@ -37,6 +39,7 @@ void FishingPlace::Describe(Fields& fields) {
 
 void FishingPlace::OnCreate() {
     m_wheatStockerInteractable->onCurrencyAdded.Add(this, &FishingPlace::MakeFishesReadyToBeFished);
+    m_baitWanted = std::make_shared<CurrencyTable>(CurrencyTable{{CurrencyType::Seed, 1}});
 }
 
 void FishingPlace::OnStart() {
@@ -88,6 +91,8 @@ void FishingPlace::SetFishingRodBubble(bool visible) const {
 
 void FishingPlace::SetSeedBubbble(bool visible) const {
     m_seedsBubble->SetVisible(visible);
+    if (m_fishTarget)
+        m_fishTarget->SetCurrencyNeed(visible ? m_baitWanted : nullptr);
 }
 
 void FishingPlace::ScaleShoal(float scale, float duration) const {

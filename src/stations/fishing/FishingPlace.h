@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/economy/CurrencyTable.h"
 #include "core/economy/CurrencyType.h"
 #include "core/economy/StructureInterfaces.h"
 #include "stations/common/ARingInteractable.h"
@@ -9,6 +10,7 @@ namespace Zorvik {
 class CurrencyStockerInteractable;
 class FishingInteractable;
 class ParticleSystem;
+class MissionTarget;
 class RequirementBubble;
 class SoundInfo;
 
@@ -46,6 +48,9 @@ private:
     Ref<ParticleSystem> m_swimmingFishPS;
     Ref<RequirementBubble> m_fishingRodBubble;
     Ref<RequirementBubble> m_seedsBubble;
+    /// Where its fish are got. While it waits for bait, it asks for a bag of seed.
+    Ref<MissionTarget> m_fishTarget;
+    SharedCosts m_baitWanted;
     Ref<Transform> m_sendSeedsFinalTRS;
     /// Played on an upgrade.
     std::vector<Ref<ParticleSystem>> m_particlesSystem;

@@ -4,11 +4,14 @@
 #include "progression/guidance/TaskManager.h"
 #include "progression/missions/MainQuestManager.h"
 #include "progression/missions/MissionLibrairy.h"
+#include "stations/fields/SeedGeneratorInteractable.h"
 #include "stations/fishing/DockBoat.h"
 #include "stations/fishing/DockManager.h"
 #include "support/WorldTest.h"
 #include "world/handover/SlotInteractables.h"
+#include "world/interaction/InteractionZone.h"
 #include "world/missions/MissionTarget.h"
+#include "world/stacks/StackEM.h"
 
 namespace Zorvik {
 namespace {
@@ -179,6 +182,29 @@ TEST_F(MissionTest, WhileTheBoatIsOutTheArrowFollowsItHomeAndThenPointsAtItsCatc
     ASSERT_TRUE(StepUntil([&] { return boat->IsAvailable(); }, 10));
     StepSeconds(0.5);
     EXPECT_TRUE(isArrowOver(catchShelf));
+}
+
+TEST_F(MissionTest, AFishingSpotWithoutBaitLeadsToTheSeedAndItsBaitPadBeforeItsFish) {
+    BootWith(Chore("get", "good: Fish, amount: 1"), R"(
+        - {base: stations/fishing_spot, position: [0, 0, 6]}
+        - {base: stations/seed_sack, position: [-6, 0, 0]})");
+    StepSeconds(1);
+    const auto isArrowOver = [this](std::string_view place) {
+        const Ref<PointingDownArrow> arrow = Find<PointingDownArrow>();
+        const Vec3 at = FindObject(place).GetTransform().Position();
+        return arrow && glm::length(Flatten(arrow->GetTransform().Position() - at)) < 1;
+    };
+    EXPECT_TRUE(isArrowOver("SeedSack"));
+
+    Teleport(Player(), Find<SeedGeneratorInteractable>()->interactionZone()->GetTransform().Position());
+    ASSERT_TRUE(StepUntil([] { return Player().Stack()->IsCarrying(CurrencyType::Seed); }, 5));
+    StepSeconds(0.5);
+    EXPECT_TRUE(isArrowOver("Bait"));
+
+    Teleport(Player(), FindObject("Bait").GetTransform().Position());
+    ASSERT_TRUE(StepUntil([] { return !Player().Stack()->IsCarrying(CurrencyType::Seed); }, 5));
+    StepSeconds(0.5);
+    EXPECT_TRUE(isArrowOver("Fishing"));
 }
 
 TEST_F(MissionTest, TwoQuickStartsLeaveOneQuestRunning) {
