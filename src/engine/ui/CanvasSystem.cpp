@@ -75,13 +75,15 @@ bool IsOwnPlate(const CanvasSystem::Cleared& placed, const SceneObject* own) {
 /// the first that it meets, and kept, so that a pile of them is left in one direction.
 float WayAround(const Rect& area, std::span<const CanvasSystem::Cleared> placed, int side,
                 const SceneObject* own = nullptr) {
+    // One moved to the gap from another is clear of it, though the rounding of its pixels may leave it a hair closer:
+    // found in the way again, that one would hold it there, over whatever lies beyond.
+    constexpr float kNear = kClearanceGap - 0.5f;
     float shift = 0;
     for (size_t move = 0; move <= placed.size(); ++move) {
         const Rect moved{area.min + Vec2(0, shift), area.max + Vec2(0, shift)};
         const auto other = std::ranges::find_if(placed, [&](const CanvasSystem::Cleared& cleared) {
             const Rect& rect = cleared.area;
-            return !IsOwnPlate(cleared, own) &&
-                   Rect{rect.min - kClearanceGap, rect.max + kClearanceGap}.Overlaps(moved);
+            return !IsOwnPlate(cleared, own) && Rect{rect.min - kNear, rect.max + kNear}.Overlaps(moved);
         });
         if (other == placed.end())
             break;

@@ -227,6 +227,36 @@ TEST_F(PaintingTest, BubblesOutOfTheScreenAreNotPushedIntoItByEachOther) {
     EXPECT_EQ(Vec3(frame.At(int(screen.x / 2), 1)), Vec3(0));
 }
 
+// Round the first in its way, a long way down, it goes on past the next, wherever the pixels fall: none holds it at the
+// gap from itself, over the other. Here the way down past the second would leave the screen, and the way up is taken.
+TEST_F(PaintingTest, ABubbleMakesItsWayPastOneAfterAnother) {
+    Spawn("{name: Camera, position: [0, 0, -30], components: [Camera: {background: '000000'}]}");
+    const auto bubble = [this](float y, int height, int clearance) -> const Canvas& {
+        return *Spawn<Canvas>(
+            fmt::format("{{position: [0, {}, 0], scale: 0.01, rect: {{size: [200, {}]}}, components: [Canvas: {{mode: "
+                        "World, alwaysOnTop: true, clearance: {}}}, Image: {{color: FF0000}}]}}",
+                        y, height, clearance));
+    };
+    const auto drawn = [](const Canvas& canvas) {
+        const View view = Camera::Main()->view();
+        std::vector<PaintedGraphic> painted;
+        ListPainted(canvas, &view, painted, canvas.ShownShift());
+        return painted.at(0).area;
+    };
+    for (int step = 0; step < 16; ++step) {
+        const float y = 0.0137f * float(step);
+        const Canvas& first = bubble(y, 1060, 2);
+        const Canvas& second = bubble(y - 6.4f, 200, 2);
+        const Canvas& mover = bubble(y - 0.15f, 200, 3);
+        Rendering::CaptureFrame();
+        EXPECT_FALSE(drawn(mover).Overlaps(drawn(first))) << "step " << step;
+        EXPECT_FALSE(drawn(mover).Overlaps(drawn(second))) << "step " << step;
+        for (const Canvas* canvas : {&first, &second, &mover})
+            canvas->GetObject().Destroy();
+        Step();
+    }
+}
+
 // It glides when it may, but never over what it makes way for: a bubble that comes into the way of another is drawn
 // clear of it in the very next picture.
 TEST_F(PaintingTest, ABubbleGetsOutOfTheWayAtOnce) {
