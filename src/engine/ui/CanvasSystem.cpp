@@ -107,16 +107,16 @@ Vec2 WayInto(const Rect& area, const Rect& frame) {
     return shift;
 }
 
-/// Pixels across and up that keep an area on its way from sticking out of a frame further than it did in the picture
-/// before, along each axis on which the place it is on its way to lies inside: it glides into the screen, and never
-/// back out of it.
-Vec2 WayNoFurtherOut(const Rect& shown, const Rect& before, const Rect& meant, const Rect& frame) {
+/// Pixels across and up that keep an area on its way from sticking out of a frame by more than the share `kept` of what
+/// it did in the picture before, along each axis on which the place it is on its way to lies inside: it glides into
+/// the screen as it glides elsewhere, though it grows or the camera moves, and never back out of it.
+Vec2 WayNoFurtherOut(const Rect& shown, const Rect& before, const Rect& meant, const Rect& frame, float kept) {
     Vec2 shift(0);
     for (int axis = 0; axis < 2; ++axis) {
         if (meant.min[axis] < frame.min[axis] || meant.max[axis] > frame.max[axis])
             continue;
-        const float max = frame.max[axis] + std::max(before.max[axis] - frame.max[axis], 0.0f);
-        const float min = frame.min[axis] - std::max(frame.min[axis] - before.min[axis], 0.0f);
+        const float max = frame.max[axis] + std::max(before.max[axis] - frame.max[axis], 0.0f) * kept;
+        const float min = frame.min[axis] - std::max(frame.min[axis] - before.min[axis], 0.0f) * kept;
         if (shown.max[axis] > max)
             shift[axis] = max - shown.max[axis];
         if (shown.min[axis] + shift[axis] < min)
@@ -299,8 +299,8 @@ void CanvasSystem::ClearWay(const View& view) {
         // one pushed flush against the edge stays flush as the camera moves on, rather than trailing out of the screen
         // by the way it has still to go. Once its own place has left the screen it glides out after it.
         if (view.isOnScreen && isPlaced)
-            gliding += WayNoFurtherOut({area.min + gliding, area.max + gliding},
-                                       follow < 1 ? canvas.m_shownArea : meant, meant, frame);
+            gliding +=
+                WayNoFurtherOut({area.min + gliding, area.max + gliding}, canvas.m_shownArea, meant, frame, 1 - follow);
         // It glides only where it is clear to: out of the way it goes at once. Across the edge of the screen, on its
         // way in or out, it glides through what it passes, as going at once would have it pop in or out whole.
         const Rect shown{area.min + gliding, area.max + gliding};

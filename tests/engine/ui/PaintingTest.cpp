@@ -351,6 +351,47 @@ TEST_F(PaintingTest, ABubbleAtTheEdgeGlidesOutOfTheScreenAndBackIn) {
     }
 }
 
+// Coming back in while the camera drifts away from it, its place still partly in the screen, it slides all the way in
+// rather than being held out by as much as the drift.
+TEST_F(PaintingTest, ABubbleComingInAtTheEdgeSlidesInThoughTheCameraDriftsAway) {
+    Transform& camera =
+        Spawn("{name: Camera, position: [0, 0, -30], components: [Camera: {background: '000000'}]}").GetTransform();
+    const Vec2 screen(Screen::size());
+    const float metres = Camera::Main()->GetTransform().Position().z;
+    Spawn(fmt::format("{{position: [{}, 0, 0], scale: 0.01, rect: {{size: 200}}, components: [Canvas: {{mode: World, "
+                      "alwaysOnTop: true, clearance: 2}}, Image: {{color: FF0000}}]}}",
+                      Camera::Main()->ScreenToWorldPoint(Vec3(screen.x, screen.y / 2, -metres)).x));
+    const auto redAcross = [&] {
+        const Bitmap frame = Rendering::CaptureFrame();
+        int red = 0;
+        for (int x = 0; x < frame.width; ++x)
+            red += Vec3(frame.At(x, frame.height / 2)) == Vec3(255, 0, 0);
+        return red;
+    };
+    const int whole = redAcross();
+    const float metresPerPixel = Camera::Main()->view().MetresPerPixel(Vec3(0));
+    const auto moveCamera = [&](float pixels) {
+        camera.SetPosition(camera.Position() - Vec3(pixels * metresPerPixel, 0, 0));
+    };
+    moveCamera(1.5f * float(whole));
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        redAcross();
+    }
+    moveCamera(-1.5f * float(whole));
+    int out = whole;
+    for (int frame = 0; frame < 30; ++frame) {
+        moveCamera(2);
+        Step();
+        const int red = redAcross();
+        if (out > 2) {
+            EXPECT_LT(whole - red, out) << "frame " << frame;
+        }
+        out = whole - red;
+    }
+    EXPECT_LE(out, 2);
+}
+
 // A counter's text runs out of its short rectangle, and the bubble is kept in the screen by the text, not by the
 // rectangle.
 TEST_F(PaintingTest, ABubbleSlidesIntoTheScreenByAllThatItPaints) {
