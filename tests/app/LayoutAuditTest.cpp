@@ -129,36 +129,38 @@ TEST_F(LayoutAudit, APlatesPriceAndNameAreReadAtTheEdgeAndWithTheFarmerOnIt) {
     }
 }
 
-// While the camera moves, a plate's price and name glide into the screen from beyond its edge and out after their
+// As the ground scrolls, a plate's price and name glide into the screen from beyond its edge and out after their
 // plate, cut as they cross it: that is no fault. One that is cut while its place is in the screen and that sticks out
 // no less than in the picture before is, as it would trail out of the screen.
-TEST_F(LayoutAudit, InMotionSeesAPriceCutByTheEdgeOnlyIfItIsNotCrossingIt) {
+TEST_F(LayoutAudit, SeesAPriceCutByTheEdgeOnlyIfItIsNotCrossingIt) {
     BootWorld(MillAndItsPlateAt({0, 0, 0}));
     const Vec3 edge = GroundAtRightEdge();
     const Vec3 across = glm::normalize(edge);
     Transform& plate = FindObject("Plate").GetTransform();
     plate.SetPosition(edge - across);
     StepSeconds(1);
-    // The plate goes out of the screen and comes back as the ground scrolls, until a picture shows a cut to the audit
-    // of a still picture, or of one in motion with no picture before it.
-    const auto cutOnItsWay = [&](float metresAFrame, bool isInMotion) {
-        for (int frame = 0; frame < 100; ++frame) {
-            const Overhangs before = MeasureOverhangs();
-            plate.SetPosition(plate.Position() + metresAFrame * across);
-            Step();
-            Rendering::CaptureFrame();
-            if (!AuditLayout(isInMotion).empty())
-                return std::optional(before);
-        }
-        return std::optional<Overhangs>();
-    };
-    ASSERT_TRUE(cutOnItsWay(0.05f, false));
-    EXPECT_THAT(AuditLayout(true), testing::IsEmpty());
-    plate.SetPosition(plate.Position() + 0.5f * across);
-    StepSeconds(1);
-    Rendering::CaptureFrame();
+    // On its way out no picture has a fault, though one shows it cut.
+    bool isCut = false;
+    for (int frame = 0; frame < 100; ++frame) {
+        plate.SetPosition(plate.Position() + 0.05f * across);
+        Step();
+        Rendering::CaptureFrame();
+        EXPECT_THAT(AuditLayout(), testing::IsEmpty()) << "frame " << frame;
+        isCut = isCut || std::ranges::any_of(MeasureOverhangs(),
+                                             [](const auto& out) { return out.second > 5 && out.second < 40; });
+    }
+    EXPECT_TRUE(isCut);
 
-    const std::optional<Overhangs> before = cutOnItsWay(-0.05f, true);
+    // On its way in, a picture that shows it cut has no fault to one that knows the picture before.
+    std::optional<Overhangs> before;
+    for (int frame = 0; frame < 100 && !before; ++frame) {
+        const Overhangs last = MeasureOverhangs();
+        plate.SetPosition(plate.Position() - 0.05f * across);
+        Step();
+        Rendering::CaptureFrame();
+        if (!AuditLayout(true).empty())
+            before = last;
+    }
     ASSERT_TRUE(before);
     EXPECT_THAT(AuditLayout(true, &*before), testing::IsEmpty());
     EXPECT_THAT(AuditLayout(true), testing::Contains(testing::HasSubstr("cut by the edge of the screen")));

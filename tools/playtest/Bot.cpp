@@ -435,9 +435,12 @@ void Bot::WatchTheCamera(double now) {
     }
     if (--m_motionFrames > 0) {
         Rendering::DrawFrame();
-        // The picture before the one that is read tells a bubble gliding into the screen from one left out of it.
-        if (m_motionFrames == 1 && !m_options.shotsFolder.empty())
+        // The picture before the one that is read tells a bubble gliding into the screen from one left out of it, in
+        // the picture that ends the run or in one of a window or a mission taken in the middle of it.
+        if (!m_options.shotsFolder.empty()) {
             m_overhangs = MeasureOverhangs();
+            m_overhangsDrawnIn = Time::FrameCount();
+        }
         return;
     }
     m_nextMotionShot = now + kMotionShotsEvery;
@@ -449,7 +452,8 @@ void Bot::Shoot(const std::string& subject, bool isInMotion) {
         return;
     std::filesystem::create_directories(m_options.shotsFolder);
     const Bitmap frame = Rendering::CaptureFrame();
-    const std::vector<std::string> faults = AuditLayout(isInMotion, isInMotion ? &m_overhangs : nullptr);
+    const bool isGliding = Time::FrameCount() - m_overhangsDrawnIn <= 1;
+    const std::vector<std::string> faults = AuditLayout(isInMotion, isGliding ? &m_overhangs : nullptr);
     if (faults.empty() && isInMotion)
         return;
     const std::string picture = fmt::format("{:03}_{}.png", m_shotCount++, FileNameOf(subject));

@@ -97,6 +97,7 @@ private:
     double m_nextMotionShot = 0;
     int m_motionFrames = 0;
     Overhangs m_overhangs;
+    int m_overhangsDrawnIn = -2;
 };
 
 } // namespace Zorvik

@@ -241,9 +241,10 @@ private:
 
     static Rect Safe() { return SafeArea::insets->Shrink({Vec2(0), Vec2(Screen::size())}); }
 
-    /// In motion, a bubble or a label on its way out of the screen after its place, or on its way in from out of it.
+    /// A bubble or a label on its way out of the screen after its place, or on its way in from out of it: once all has
+    /// settled, one whose place is out of the screen is wholly out, and none is on its way in.
     bool IsCrossingEdge(const Piece* piece) const {
-        if (!m_isInMotion || !piece || !piece->isWorld || piece->canvas->clearance < 2)
+        if (!piece || !piece->isWorld || piece->canvas->clearance < 2)
             return false;
         if (IsEmpty(piece->place) || !AreOver(piece->place, Safe()))
             return true;

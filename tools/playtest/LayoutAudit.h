@@ -18,7 +18,8 @@ using Overhangs = std::vector<std::pair<const Canvas*, float>>;
 /// In motion, windows may be on their way in or out and cross each other as they are meant to, and arrows follow their
 /// targets under them: only the interface that stands in the world is read, the bubbles, plates and what is on them.
 /// A bubble or a label crossing the screen's edge glides through what it passes, cut: on its way out once its own
-/// place has left the screen, or on its way in, sticking out less than in the picture before, if that is given.
+/// place has left the screen, or on its way in, sticking out less than in the picture before, if that is given, as it
+/// is for a picture drawn right after another.
 std::vector<std::string> AuditLayout(bool isInMotion = false, const Overhangs* before = nullptr);
 /// For the audit of the picture after it.
 Overhangs MeasureOverhangs();
