@@ -22,6 +22,27 @@ protected:
         const Vec2Int pixel = Vec2(frame.width, frame.height) / 2.0f + Vec2(point.x, -point.y) * Canvas::ScreenScale();
         return Vec3(frame.At(pixel.x, pixel.y));
     }
+
+    /// A red bubble whose place lies half out of the screen at its right edge; returns the camera, 30 m in front.
+    Transform& CameraOnABubbleAtTheRightEdge() {
+        Transform& camera =
+            Spawn("{name: Camera, position: [0, 0, -30], components: [Camera: {background: '000000'}]}").GetTransform();
+        const Vec2 screen(Screen::size());
+        const float metres = camera.Position().z;
+        Spawn(fmt::format("{{position: [{}, 0, 0], scale: 0.01, rect: {{size: 200}}, components: [Canvas: {{mode: "
+                          "World, alwaysOnTop: true, clearance: 2}}, Image: {{color: FF0000}}]}}",
+                          Camera::Main()->ScreenToWorldPoint(Vec3(screen.x, screen.y / 2, -metres)).x));
+        return camera;
+    }
+
+    /// How many pixels of red a fresh picture shows along its middle row.
+    static int RedAcross() {
+        const Bitmap frame = Rendering::CaptureFrame();
+        int red = 0;
+        for (int x = 0; x < frame.width; ++x)
+            red += Vec3(frame.At(x, frame.height / 2)) == Vec3(255, 0, 0);
+        return red;
+    }
 };
 
 TEST_F(PaintingTest, EachKindOfGraphicPutsItsColoursWhereTheyBelong) {
@@ -283,21 +304,8 @@ TEST_F(PaintingTest, ABubbleGetsOutOfTheWayAtOnce) {
 // Pushed flush against the edge, it stays whole in every picture while the camera moves on, though it glides to
 // where it makes way to.
 TEST_F(PaintingTest, ABubbleAtTheEdgeIsWholeInEveryPictureWhileTheCameraMoves) {
-    Transform& camera =
-        Spawn("{name: Camera, position: [0, 0, -30], components: [Camera: {background: '000000'}]}").GetTransform();
-    const Vec2 screen(Screen::size());
-    const float metres = Camera::Main()->GetTransform().Position().z;
-    Spawn(fmt::format("{{position: [{}, 0, 0], scale: 0.01, rect: {{size: 200}}, components: [Canvas: {{mode: World, "
-                      "alwaysOnTop: true, clearance: 2}}, Image: {{color: FF0000}}]}}",
-                      Camera::Main()->ScreenToWorldPoint(Vec3(screen.x, screen.y / 2, -metres)).x));
-    const auto redAcross = [&] {
-        const Bitmap frame = Rendering::CaptureFrame();
-        int red = 0;
-        for (int x = 0; x < frame.width; ++x)
-            red += Vec3(frame.At(x, frame.height / 2)) == Vec3(255, 0, 0);
-        return red;
-    };
-    const int whole = redAcross();
+    Transform& camera = CameraOnABubbleAtTheRightEdge();
+    const int whole = RedAcross();
     ASSERT_GT(whole, 20);
     // The camera moves by some pixels a frame, as it does after a walking farmer, one way and back, while the bubble
     // stays partly in sight.
@@ -307,7 +315,7 @@ TEST_F(PaintingTest, ABubbleAtTheEdgeIsWholeInEveryPictureWhileTheCameraMoves) {
             camera.SetPosition(camera.Position() - Vec3(pixels * metresPerPixel, 0, 0));
             Step();
             // A pixel may be shared with the black at a side that falls between pixels.
-            EXPECT_GE(redAcross(), whole - 1) << pixels << " pixels a frame, frame " << frame;
+            EXPECT_GE(RedAcross(), whole - 1) << pixels << " pixels a frame, frame " << frame;
         }
     }
 }
@@ -315,33 +323,20 @@ TEST_F(PaintingTest, ABubbleAtTheEdgeIsWholeInEveryPictureWhileTheCameraMoves) {
 // Once its place has left the screen it glides out after it, and back in as its place returns, rather than vanishing
 // from the edge or appearing there whole from one picture to the next.
 TEST_F(PaintingTest, ABubbleAtTheEdgeGlidesOutOfTheScreenAndBackIn) {
-    Transform& camera =
-        Spawn("{name: Camera, position: [0, 0, -30], components: [Camera: {background: '000000'}]}").GetTransform();
-    const Vec2 screen(Screen::size());
-    const float metres = Camera::Main()->GetTransform().Position().z;
-    Spawn(fmt::format("{{position: [{}, 0, 0], scale: 0.01, rect: {{size: 200}}, components: [Canvas: {{mode: World, "
-                      "alwaysOnTop: true, clearance: 2}}, Image: {{color: FF0000}}]}}",
-                      Camera::Main()->ScreenToWorldPoint(Vec3(screen.x, screen.y / 2, -metres)).x));
-    const auto redAcross = [&] {
-        const Bitmap frame = Rendering::CaptureFrame();
-        int red = 0;
-        for (int x = 0; x < frame.width; ++x)
-            red += Vec3(frame.At(x, frame.height / 2)) == Vec3(255, 0, 0);
-        return red;
-    };
-    const int whole = redAcross();
+    Transform& camera = CameraOnABubbleAtTheRightEdge();
+    const int whole = RedAcross();
     ASSERT_GT(whole, 20);
     // Its place is half out: it leaves the screen wholly after as many pixels as the bubble is wide, and is far out
     // after three times as many.
     const float metresPerPixel = Camera::Main()->view().MetresPerPixel(Vec3(0));
     const int frames = 3 * whole / 8;
     for (const float pixels : {8.0f, -8.0f}) {
-        int before = redAcross();
+        int before = RedAcross();
         int partly = 0;
         for (int frame = 0; frame < frames; ++frame) {
             camera.SetPosition(camera.Position() - Vec3(pixels * metresPerPixel, 0, 0));
             Step();
-            const int red = redAcross();
+            const int red = RedAcross();
             EXPECT_LE(std::abs(red - before), whole / 2) << pixels << " pixels a frame, frame " << frame;
             partly += red > 1 && red < whole - 1;
             before = red;
@@ -354,21 +349,8 @@ TEST_F(PaintingTest, ABubbleAtTheEdgeGlidesOutOfTheScreenAndBackIn) {
 // Coming back in while the camera drifts away from it, its place still partly in the screen, it slides all the way in
 // rather than being held out by as much as the drift.
 TEST_F(PaintingTest, ABubbleComingInAtTheEdgeSlidesInThoughTheCameraDriftsAway) {
-    Transform& camera =
-        Spawn("{name: Camera, position: [0, 0, -30], components: [Camera: {background: '000000'}]}").GetTransform();
-    const Vec2 screen(Screen::size());
-    const float metres = Camera::Main()->GetTransform().Position().z;
-    Spawn(fmt::format("{{position: [{}, 0, 0], scale: 0.01, rect: {{size: 200}}, components: [Canvas: {{mode: World, "
-                      "alwaysOnTop: true, clearance: 2}}, Image: {{color: FF0000}}]}}",
-                      Camera::Main()->ScreenToWorldPoint(Vec3(screen.x, screen.y / 2, -metres)).x));
-    const auto redAcross = [&] {
-        const Bitmap frame = Rendering::CaptureFrame();
-        int red = 0;
-        for (int x = 0; x < frame.width; ++x)
-            red += Vec3(frame.At(x, frame.height / 2)) == Vec3(255, 0, 0);
-        return red;
-    };
-    const int whole = redAcross();
+    Transform& camera = CameraOnABubbleAtTheRightEdge();
+    const int whole = RedAcross();
     const float metresPerPixel = Camera::Main()->view().MetresPerPixel(Vec3(0));
     const auto moveCamera = [&](float pixels) {
         camera.SetPosition(camera.Position() - Vec3(pixels * metresPerPixel, 0, 0));
@@ -376,14 +358,14 @@ TEST_F(PaintingTest, ABubbleComingInAtTheEdgeSlidesInThoughTheCameraDriftsAway) 
     moveCamera(1.5f * float(whole));
     for (int frame = 0; frame < 30; ++frame) {
         Step();
-        redAcross();
+        RedAcross();
     }
     moveCamera(-1.5f * float(whole));
     int out = whole;
     for (int frame = 0; frame < 30; ++frame) {
         moveCamera(2);
         Step();
-        const int red = redAcross();
+        const int red = RedAcross();
         if (out > 2) {
             EXPECT_LT(whole - red, out) << "frame " << frame;
         }
