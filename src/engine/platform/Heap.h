@@ -6,8 +6,4 @@ namespace Zorvik {
 /// first call does anything.
 void PrepareHeap();
 
-/// Has a thread of its own fault the heap's pages in a little ahead of what the allocator has reached, until the heap
-/// settles, so that the first frames drawn seldom wait for the system to hand over fresh pages. Once in a process.
-void FaultHeapInAhead();
-
 } // namespace Zorvik

@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/input/SdlInput.h"
-#include "engine/platform/Heap.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
@@ -85,8 +84,6 @@ Window::Window(const WindowOptions& options)
         Fail("OpenGL ES 3.0 is not available");
     SDL_GL_SetSwapInterval(1);
     Gpu::OnContextCreated();
-    // The first frames take most of the heap that drawing needs. Not sooner: the driver maps its libraries meanwhile.
-    FaultHeapInAhead();
 }
 
 Window::~Window() {
