@@ -36,6 +36,12 @@ constexpr std::array<std::string_view, 10> kKindNames{"text",  "bubble", "plate"
 
 using Quad = std::array<Vec2, 4>;
 
+/// What the main camera sees; none without one.
+std::optional<View> MainView() {
+    const Ref<Camera> camera = Camera::Main();
+    return camera ? std::optional(camera->view()) : std::nullopt;
+}
+
 Quad CornersOf(const Rect& rect) {
     return {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
 }
@@ -189,9 +195,8 @@ public:
 
 private:
     void Gather() {
-        const Ref<Camera> camera = Camera::Main();
-        if (camera) {
-            const View view = camera->view();
+        if (const std::optional<View> seen = MainView()) {
+            const View& view = *seen;
             const std::span<const CanvasSystem::Layer> shown = CanvasSystem::Get().Layers(&view);
             const std::vector<CanvasSystem::Layer> layers(shown.begin(), shown.end());
             for (const CanvasSystem::Layer& layer : layers)
@@ -277,10 +282,10 @@ private:
 
     /// The bills that lie in piles, as they stand on the screen.
     void FindPiles() {
-        const Ref<Camera> camera = Camera::Main();
-        if (!camera)
+        const std::optional<View> seen = MainView();
+        if (!seen)
             return;
-        const View view = camera->view();
+        const View& view = *seen;
         for (const Ref<MoneyStackInteractable>& pile : World::Get().FindAll<MoneyStackInteractable>()) {
             Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
             for (const Ref<ModelRenderer>& bill : pile->GetObject().GetComponentsInChildren<ModelRenderer>()) {
@@ -334,10 +339,10 @@ private:
 
     /// The arrows that point the way stand in the world, over everything but the interface.
     void FindArrows() {
-        const Ref<Camera> camera = Camera::Main();
-        if (!camera)
+        const std::optional<View> seen = MainView();
+        if (!seen)
             return;
-        const View view = camera->view();
+        const View& view = *seen;
         for (const Ref<SpriteRenderer>& arrow : World::Get().FindAll<SpriteRenderer>()) {
             if (!arrow->IsEnabled() || !arrow->isOnTop || !arrow->sprite ||
                 !arrow->sprite->Path().ends_with("guidance/arrow") || arrow->color.a < kFaint)
@@ -417,11 +422,11 @@ private:
     /// None without a farmer in sight.
     std::optional<Rect> FarmerArea() const {
         const SceneObject* farmer = World::Get().FindWithTag("Player");
-        const Ref<Camera> camera = Camera::Main();
+        const std::optional<View> seen = MainView();
         const Ref<ModelRenderer> model = farmer ? farmer->GetComponentInChildren<ModelRenderer>() : nullptr;
-        if (!model || !camera)
+        if (!model || !seen)
             return std::nullopt;
-        const View view = camera->view();
+        const View& view = *seen;
         const Bounds bounds = model->WorldBounds();
         const Vec3 feet = farmer->GetTransform().Position();
         const float halfWidth = 0.5f * std::min(bounds.size().x, bounds.size().z);
